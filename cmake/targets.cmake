@@ -1,19 +1,82 @@
+# Product libraries, lowest first. Dependencies point one way:
+#   vexo_base -> vexo_prefs -> vexo_profiles -> vexo_vorq -> vexo_browser
+# with vexo_vorq_http (the vendor HTTP client) under vexo_vorq.
+
+set(VEXO_PRODUCT_LIBRARIES)
+
+# vexo_add_library(<name> SOURCES <src>... DEPS <target>...): skipped while
+# the library has no sources yet; its dependencies still reach dependents.
+function(vexo_add_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  if(ARG_SOURCES)
+    vexo_library(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+  endif()
+endfunction()
+
 # Host platform: base, url and the platform services below the browser.
 vexo_glob_product(VEXO_BASE_SOURCES base url services)
 list(FILTER VEXO_BASE_SOURCES EXCLUDE REGEX "/base/util_vorq/")
-vexo_library(vexo_base ${VEXO_BASE_SOURCES})
-target_link_libraries(vexo_base PUBLIC Threads::Threads)
+vexo_add_library(vexo_base SOURCES ${VEXO_BASE_SOURCES} DEPS Threads::Threads)
+
+# Preferences: registries, stores and the preference service.
+vexo_glob_product(VEXO_PREFS_SOURCES components/prefs components/pref_registry
+                  components/sync_preferences)
+vexo_add_library(vexo_prefs SOURCES ${VEXO_PREFS_SOURCES} DEPS vexo_base)
+
+# The browser's profile interfaces and start-up preferences, which the vendor
+# service uses; the rest of chrome/browser sits above the vendor service.
+set(VEXO_PROFILES_FILES
+    chrome/browser/browser_process.cc
+    chrome/browser/profiles/profile.cc
+    chrome/browser/prefs/session_startup_pref.cc)
+set(VEXO_PROFILES_SOURCES)
+foreach(file IN LISTS VEXO_PROFILES_FILES)
+  if(EXISTS "${CMAKE_SOURCE_DIR}/${file}")
+    list(APPEND VEXO_PROFILES_SOURCES "${CMAKE_SOURCE_DIR}/${file}")
+  endif()
+endforeach()
+vexo_add_library(vexo_profiles SOURCES ${VEXO_PROFILES_SOURCES}
+                 DEPS vexo_prefs)
 
 # Vendor HTTP client over cpp-httplib.
-vexo_glob_matching(VEXO_VORQ_HTTP_SOURCES "/base/util_vorq/http[^/]*\\.cc$"
-                   base/util_vorq)
-list(FILTER VEXO_VORQ_HTTP_SOURCES EXCLUDE REGEX "${VEXO_TEST_SOURCE_REGEX}")
-set(VEXO_PRODUCT_LIBRARIES vexo_base)
-if(VEXO_VORQ_HTTP_SOURCES)
-  vexo_library(vexo_vorq_http ${VEXO_VORQ_HTTP_SOURCES})
-  target_link_libraries(vexo_vorq_http PUBLIC vexo_base PkgConfig::HTTPLIB
-                        OpenSSL::SSL OpenSSL::Crypto ZLIB::ZLIB)
-  list(PREPEND VEXO_PRODUCT_LIBRARIES vexo_vorq_http)
+vexo_glob_product(VEXO_VORQ_ALL_SOURCES base/util_vorq)
+set(VEXO_VORQ_HTTP_SOURCES ${VEXO_VORQ_ALL_SOURCES})
+list(FILTER VEXO_VORQ_HTTP_SOURCES INCLUDE REGEX "/base/util_vorq/http[^/]*\\.cc$")
+vexo_add_library(vexo_vorq_http SOURCES ${VEXO_VORQ_HTTP_SOURCES}
+                 DEPS vexo_base PkgConfig::HTTPLIB OpenSSL::SSL OpenSSL::Crypto
+                      ZLIB::ZLIB)
+
+# Vendor service.
+set(VEXO_VORQ_SOURCES ${VEXO_VORQ_ALL_SOURCES})
+list(FILTER VEXO_VORQ_SOURCES EXCLUDE REGEX "/base/util_vorq/http[^/]*\\.cc$")
+vexo_add_library(vexo_vorq SOURCES ${VEXO_VORQ_SOURCES}
+                 DEPS vexo_profiles vexo_vorq_http)
+
+# The rest of the browser: profiles, main parts, UI and WebUI, components.
+vexo_glob_product(VEXO_BROWSER_SOURCES chrome components)
+list(FILTER VEXO_BROWSER_SOURCES EXCLUDE REGEX
+     "/components/(prefs|pref_registry|sync_preferences)/|/chrome/app/")
+foreach(file IN LISTS VEXO_PROFILES_SOURCES)
+  list(REMOVE_ITEM VEXO_BROWSER_SOURCES "${file}")
+endforeach()
+vexo_add_library(vexo_browser SOURCES ${VEXO_BROWSER_SOURCES} DEPS vexo_vorq)
+
+set(VEXO_PRODUCT_LIBRARIES vexo_browser)
+
+# The framework library (platform and vendor layer, exporting ChromeMain) and
+# the launcher, which holds no vendor code.
+if(EXISTS "${CMAKE_SOURCE_DIR}/chrome/app/chrome_main.cc")
+  add_library(vexo_framework SHARED chrome/app/chrome_main.cc)
+  target_link_libraries(vexo_framework PRIVATE vexo_browser)
+  add_executable(vexo chrome/app/chrome_exe_main.cc)
+  target_link_libraries(vexo PRIVATE vexo_framework)
+  target_include_directories(vexo PRIVATE ${CMAKE_SOURCE_DIR})
+  set_target_properties(vexo PROPERTIES BUILD_RPATH "$ORIGIN")
 endif()
 
 # Test support: fixtures, fakes and helpers shared by the test binaries.
@@ -26,7 +89,8 @@ vexo_library(vexo_test_support ${VEXO_TEST_SUPPORT_SOURCES})
 target_link_libraries(vexo_test_support PUBLIC ${VEXO_PRODUCT_LIBRARIES}
                       GTest::gmock GTest::gtest)
 target_compile_definitions(vexo_test_support PUBLIC
-                           VEXO_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+                           VEXO_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+                           VEXO_BINARY_DIR="${CMAKE_BINARY_DIR}")
 
 enable_testing()
 include(GoogleTest)
@@ -43,6 +107,9 @@ if(VEXO_BROWSERTEST_SOURCES)
   add_executable(vexo_browsertests ${VEXO_BROWSERTEST_SOURCES}
                  testing/run_all_unittests.cc)
   target_link_libraries(vexo_browsertests PRIVATE vexo_test_support)
+  if(TARGET vexo)
+    add_dependencies(vexo_browsertests vexo)
+  endif()
   gtest_discover_tests(vexo_browsertests DISCOVERY_MODE PRE_TEST
                        DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
 endif()
