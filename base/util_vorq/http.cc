@@ -150,8 +150,9 @@ int Request(CHttp& http,
   const size_t scheme_end = base.find("://");
   std::string scheme = base.substr(0, scheme_end);
   if (EqualsIgnoreCase(scheme, "http") || EqualsIgnoreCase(scheme, "https")) {
-    std::transform(scheme.begin(), scheme.end(), scheme.begin(),
-                   [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
+    std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](char c) {
+      return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    });
     base.replace(0, scheme_end, scheme);
     httplib::Client client(base, std::string(), std::string());
     if (timeout >= 0)
@@ -294,9 +295,8 @@ int CHttp::HttpGet(int timeout,
   LOG(ERROR) << "[HttpLog] " << url << " " << header << " " << user_agent;
   return Request(*this, timeout, url, header, user_agent, response, error,
                  [](httplib::Client& client, const std::string& path,
-                    const httplib::Headers& headers, const std::string&) {
-                   return client.Get(path, headers);
-                 });
+                    const httplib::Headers& headers,
+                    const std::string&) { return client.Get(path, headers); });
 }
 
 int CHttp::HttpPost(int timeout,
@@ -310,13 +310,13 @@ int CHttp::HttpPost(int timeout,
   const char* text = body.c_str();
   LOG(ERROR) << "[HttpLog] " << url << " " << header << " " << user_agent
              << ", request:" << text;
-  return Request(*this, timeout, url, header, user_agent, response, error,
-                 [text](httplib::Client& client, const std::string& path,
-                        const httplib::Headers& headers,
-                        const std::string& content_type) {
-                   return client.Post(path, headers, text, std::strlen(text),
-                                      content_type);
-                 });
+  return Request(
+      *this, timeout, url, header, user_agent, response, error,
+      [text](httplib::Client& client, const std::string& path,
+             const httplib::Headers& headers, const std::string& content_type) {
+        return client.Post(path, headers, text, std::strlen(text),
+                           content_type);
+      });
 }
 
 int CHttp::HttpHandleResult(const httplib::Result& result,

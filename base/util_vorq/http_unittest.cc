@@ -51,10 +51,9 @@ TEST(HttpParseUrlTest, Table) {
       {"https://h:443/api/v1", true, "https", "h:443", "", "/api/v1",
        "https://h:443"},
       // Port with query is split off.
-      {"https://h:8443/api?a=1&b=2", true, "https", "h", "8443",
-       "/api?a=1&b=2", "https://h:8443"},
-      {"https://h:abc/p?q", true, "https", "h", "abc", "/p?q",
-       "https://h:abc"},
+      {"https://h:8443/api?a=1&b=2", true, "https", "h", "8443", "/api?a=1&b=2",
+       "https://h:8443"},
+      {"https://h:abc/p?q", true, "https", "h", "abc", "/p?q", "https://h:abc"},
       // The only ':' stands in the query.
       {"https://h/p?t=1:2", true, "https", "h", "", "/p?t=1:2", "https://h"},
       {"https://h", true, "https", "h", "", "/", "https://h"},
@@ -80,8 +79,8 @@ TEST(HttpParseUrlTest, Table) {
     bool is_https = !c.is_https;
     std::string base, path, content_type = "unchanged";
     httplib::Headers headers;
-    ASSERT_EQ(0, HttpPrepareInfo(c.url, "", &is_https, base, path,
-                                 content_type, headers));
+    ASSERT_EQ(0, HttpPrepareInfo(c.url, "", &is_https, base, path, content_type,
+                                 headers));
     EXPECT_EQ(c.is_https, is_https);
     EXPECT_EQ(c.base, base);
     EXPECT_EQ(c.path, path);
@@ -152,8 +151,8 @@ TEST(HttpPrepareInfoTest, ContentTypeAndHeaders) {
     bool is_https = false;
     std::string base, path, content_type;
     httplib::Headers headers{{"User-Agent", kAgent}};
-    ASSERT_EQ(0, HttpPrepareInfo("https://h/p", c.header, &is_https, base,
-                                 path, content_type, headers));
+    ASSERT_EQ(0, HttpPrepareInfo("https://h/p", c.header, &is_https, base, path,
+                                 content_type, headers));
     EXPECT_EQ(c.content_type, content_type);
     EXPECT_EQ(c.headers + 1, headers.size());
   }
@@ -272,7 +271,8 @@ TEST(CHttpHandleResultTest, NoAnswerLogsLibraryCode) {
     const char* line;
   };
   const Case kCases[] = {
-      {httplib::Error::Connection, " Http failed code:Connection (2) msg:Connection"},
+      {httplib::Error::Connection,
+       " Http failed code:Connection (2) msg:Connection"},
       {httplib::Error::ConnectionTimeout,
        " Http failed code:ConnectionTimeout (13) msg:HTTP_ERROR_UNDEFINE"},
   };
@@ -395,8 +395,8 @@ TEST_F(CHttpTest, EmptyUrlSendsNothing) {
 TEST_F(CHttpTest, PostWithoutContentTypeIsTextPlain) {
   server_.SetReply("/p", {});
   std::string response, error;
-  EXPECT_EQ(0, http_.HttpPost(-1, Url("/p"), "", "payload", kAgent, response,
-                              error));
+  EXPECT_EQ(
+      0, http_.HttpPost(-1, Url("/p"), "", "payload", kAgent, response, error));
   ASSERT_EQ(1u, server_.request_count());
   const HttpsTestServer::Request request = server_.requests()[0];
   EXPECT_EQ("POST", request.method);
@@ -459,8 +459,8 @@ TEST_F(CHttpTest, SchemeCaseAndOtherSchemes) {
                              kAgent, response, error));
   EXPECT_EQ(1u, server_.request_count());
   log_.Clear();
-  EXPECT_EQ(-7, http_.HttpGet(-1, "ftp://127.0.0.1:" + port + "/ok", "",
-                              kAgent, response, error));
+  EXPECT_EQ(-7, http_.HttpGet(-1, "ftp://127.0.0.1:" + port + "/ok", "", kAgent,
+                              response, error));
   EXPECT_EQ("Unknown", error);
   EXPECT_TRUE(log_.Contains(" Http failed code:Unknown (1) msg:Unknown"));
   EXPECT_EQ(1u, server_.request_count());
@@ -484,22 +484,26 @@ TEST(CHttpNoAnswerTest, ResultIsMinusSeven) {
   auto loopback = [](const char* scheme, int port) {
     return std::string(scheme) + "://127.0.0.1:" + std::to_string(port) + "/";
   };
+  // Whole lines where the library's error is certain; a prefix otherwise.
+  constexpr char kRefused[] = " Http failed code:Connection (2) msg:Connection";
+  constexpr char kUntrusted[] =
+      " Http failed code:SSLServerVerification (10) msg:SSLServerVerification";
   struct Case {
     std::string url;
     const char* failure;  // The start of the " Http failed code:" line.
   };
   const Case kCases[] = {
-      {loopback("https", closed_port), " Http failed code:Connection (2)"},
-      {loopback("http", closed_port), " Http failed code:Connection (2)"},
+      {loopback("https", closed_port), kRefused},
+      {loopback("http", closed_port), kRefused},
       {loopback("https", closing.port()), " Http failed code:"},
       {loopback("http", closing.port()), " Http failed code:"},
       {loopback("https", garbage.port()), " Http failed code:"},
       {loopback("http", garbage.port()), " Http failed code:"},
-      {self_signed.base_url() + "/", " Http failed code:"},
-      {self_signed.localhost_url() + "/", " Http failed code:"},
-      {wrong_host.base_url() + "/", " Http failed code:"},
-      {wrong_host.localhost_url() + "/", " Http failed code:"},
-      {expired.base_url() + "/", " Http failed code:"},
+      {self_signed.base_url() + "/", kUntrusted},
+      {self_signed.localhost_url() + "/", kUntrusted},
+      {wrong_host.base_url() + "/", kUntrusted},
+      {wrong_host.localhost_url() + "/", kUntrusted},
+      {expired.base_url() + "/", kUntrusted},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.url);
