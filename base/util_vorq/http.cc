@@ -204,7 +204,8 @@ int HttpParseUrl(const std::string& url, HTTP_URL_T* url_info) {
     } else {
       const size_t port_end = rest.find('?');
       url_info->port = rest.substr(0, port_end);
-      rest = "/" + rest.substr(port_end);
+      rest.erase(0, port_end);
+      rest.insert(0, 1, '/');
     }
   } else {
     const size_t slash = rest.find('/');
@@ -217,7 +218,8 @@ int HttpParseUrl(const std::string& url, HTTP_URL_T* url_info) {
       rest.erase(0, slash);
     } else {
       url_info->host = rest.substr(0, query);
-      rest = "/" + rest.substr(query);
+      rest.erase(0, query);
+      rest.insert(0, 1, '/');
     }
   }
 
@@ -266,9 +268,13 @@ int HttpPrepareInfo(const std::string& url,
   HttpParaseHeader(header, header_map);
 
   *is_https = url_info.is_https;
-  base = url_info.scheme + "://" + url_info.host;
-  if (!url_info.port.empty())
-    base += ":" + url_info.port;
+  base = url_info.scheme;
+  base += "://";
+  base += url_info.host;
+  if (!url_info.port.empty()) {
+    base += ':';
+    base += url_info.port;
+  }
   path = url_info.path;
   auto it = header_map.find("Content-Type");
   if (it != header_map.end())
