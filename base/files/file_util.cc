@@ -99,8 +99,12 @@ bool WriteFile(const FilePath& path, std::string_view data) {
                    O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
   if (fd.get() < 0)
     return false;
+  return WriteFileDescriptor(fd.get(), data);
+}
+
+bool WriteFileDescriptor(int fd, std::string_view data) {
   while (!data.empty()) {
-    const ssize_t n = write(fd.get(), data.data(), data.size());
+    const ssize_t n = write(fd, data.data(), data.size());
     if (n < 0) {
       if (errno == EINTR)
         continue;

@@ -22,6 +22,8 @@ bool ReadFileToStringWithMaxSize(const FilePath& path,
 
 // Creates or truncates |path| and writes all of |data| in place.
 bool WriteFile(const FilePath& path, std::string_view data);
+// Writes all of |data| to the open descriptor, retrying short writes.
+bool WriteFileDescriptor(int fd, std::string_view data);
 
 bool PathExists(const FilePath& path);
 bool DirectoryExists(const FilePath& path);

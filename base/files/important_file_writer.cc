@@ -9,23 +9,11 @@
 
 #include <string>
 
+#include "base/files/file_util.h"
 #include "base/logging.h"
 
 namespace base {
 namespace {
-
-bool WriteAll(int fd, std::string_view data) {
-  while (!data.empty()) {
-    const ssize_t n = write(fd, data.data(), data.size());
-    if (n < 0) {
-      if (errno == EINTR)
-        continue;
-      return false;
-    }
-    data.remove_prefix(static_cast<size_t>(n));
-  }
-  return true;
-}
 
 void LogFailure(const FilePath& path, const char* step) {
   LOG(WARNING) << "WriteFileAtomically " << path << ": " << step
@@ -45,7 +33,7 @@ bool ImportantFileWriter::WriteFileAtomically(const FilePath& path,
     return false;
   }
   const char* failed_step = nullptr;
-  if (!WriteAll(fd, data))
+  if (!WriteFileDescriptor(fd, data))
     failed_step = "writing";
   else if (fsync(fd) != 0)
     failed_step = "flushing";

@@ -161,84 +161,86 @@ class Parser {
     return true;
   }
 
-  std::optional<Value> ParseDict() {
+  // Parses "<open> item (, item)* <close>" at the opening bracket, reading
+  // each item with |parse_item|.
+  template <typename ParseItem>
+  bool ParseSequence(char close, ParseItem parse_item) {
     if (!Enter())
-      return std::nullopt;
-    ++pos_;  // '{'
-    Value::Dict dict;
+      return false;
+    ++pos_;
     if (!SkipWhitespace())
-      return std::nullopt;
-    if (!AtEnd() && Peek() == '}') {
+      return false;
+    if (!AtEnd() && Peek() == close) {
       ++pos_;
       --depth_;
-      return Value(std::move(dict));
+      return true;
     }
     while (true) {
-      if (AtEnd())
-        return Fail(JSONReader::JSON_SYNTAX_ERROR);
-      if (Peek() != '"')
-        return Fail(JSONReader::JSON_UNQUOTED_DICTIONARY_KEY);
-      std::string key;
-      if (!ParseString(&key) || !SkipWhitespace())
-        return std::nullopt;
-      if (AtEnd() || Peek() != ':')
-        return Fail(JSONReader::JSON_SYNTAX_ERROR);
-      ++pos_;
-      if (!SkipWhitespace())
-        return std::nullopt;
-      std::optional<Value> value = ParseValue();
-      if (!value || !SkipWhitespace())
-        return std::nullopt;
-      dict.Set(key, std::move(*value));
-      if (AtEnd())
-        return Fail(JSONReader::JSON_SYNTAX_ERROR);
-      if (Peek() == '}') {
+      if (!parse_item() || !SkipWhitespace())
+        return false;
+      if (!AtEnd() && Peek() == close) {
         ++pos_;
         --depth_;
-        return Value(std::move(dict));
+        return true;
       }
-      if (Peek() != ',')
-        return Fail(JSONReader::JSON_SYNTAX_ERROR);
+      if (AtEnd() || Peek() != ',') {
+        Fail(JSONReader::JSON_SYNTAX_ERROR);
+        return false;
+      }
       ++pos_;
       if (!SkipWhitespace())
-        return std::nullopt;
-      if (!AtEnd() && Peek() == '}')
-        return Fail(JSONReader::JSON_TRAILING_COMMA);
+        return false;
+      if (!AtEnd() && Peek() == close) {
+        Fail(JSONReader::JSON_TRAILING_COMMA);
+        return false;
+      }
     }
   }
 
-  std::optional<Value> ParseList() {
-    if (!Enter())
-      return std::nullopt;
-    ++pos_;  // '['
-    Value::List list;
+  bool ParseMember(Value::Dict* dict) {
+    if (AtEnd()) {
+      Fail(JSONReader::JSON_SYNTAX_ERROR);
+      return false;
+    }
+    if (Peek() != '"') {
+      Fail(JSONReader::JSON_UNQUOTED_DICTIONARY_KEY);
+      return false;
+    }
+    std::string key;
+    if (!ParseString(&key) || !SkipWhitespace())
+      return false;
+    if (AtEnd() || Peek() != ':') {
+      Fail(JSONReader::JSON_SYNTAX_ERROR);
+      return false;
+    }
+    ++pos_;
     if (!SkipWhitespace())
+      return false;
+    std::optional<Value> value = ParseValue();
+    if (!value)
+      return false;
+    dict->Set(key, std::move(*value));
+    return true;
+  }
+
+  std::optional<Value> ParseDict() {
+    Value::Dict dict;
+    if (!ParseSequence('}', [&] { return ParseMember(&dict); }))
       return std::nullopt;
-    if (!AtEnd() && Peek() == ']') {
-      ++pos_;
-      --depth_;
-      return Value(std::move(list));
-    }
-    while (true) {
+    return Value(std::move(dict));
+  }
+
+  std::optional<Value> ParseList() {
+    Value::List list;
+    const auto parse_element = [&] {
       std::optional<Value> value = ParseValue();
-      if (!value || !SkipWhitespace())
-        return std::nullopt;
-      list.Append(std::move(*value));
-      if (AtEnd())
-        return Fail(JSONReader::JSON_SYNTAX_ERROR);
-      if (Peek() == ']') {
-        ++pos_;
-        --depth_;
-        return Value(std::move(list));
-      }
-      if (Peek() != ',')
-        return Fail(JSONReader::JSON_SYNTAX_ERROR);
-      ++pos_;
-      if (!SkipWhitespace())
-        return std::nullopt;
-      if (!AtEnd() && Peek() == ']')
-        return Fail(JSONReader::JSON_TRAILING_COMMA);
-    }
+      if (value)
+        list.Append(std::move(*value));
+      return value.has_value();
+    };
+    if (!ParseSequence(']', parse_element))
+      return std::nullopt;
+    return Value(std::move(list));
   }
 
   // Reads |count| hex digits into |*value|.
