@@ -1,7 +1,8 @@
 #include "services/preferences/tracked/device_id.h"
 
-#include <fstream>
-#include <iterator>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <utility>
 
 namespace {
@@ -12,6 +13,20 @@ std::vector<base::FilePath>& Sources() {
       base::FilePath("/etc/machine-id"),
   };
   return *sources;
+}
+
+// Reads a whole regular file; false for a missing file, a directory or an
+// error while reading.
+bool ReadSource(const base::FilePath& path, std::string* content) {
+  const int fd = open(path.value().c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0)
+    return false;
+  char buffer[4096];
+  ssize_t n;
+  while ((n = read(fd, buffer, sizeof(buffer))) > 0)
+    content->append(buffer, static_cast<size_t>(n));
+  close(fd);
+  return n == 0;
 }
 
 std::string Trimmed(const std::string& text) {
@@ -28,12 +43,11 @@ std::string Trimmed(const std::string& text) {
 MachineIdStatus GetDeterministicMachineSpecificId(std::string* machine_id) {
 #if defined(__linux__)
   for (const base::FilePath& source : Sources()) {
-    std::ifstream file(source.value(), std::ios::binary);
-    if (!file)
+    std::string content;
+    if (!ReadSource(source, &content))
       continue;
-    std::string id = Trimmed(std::string(std::istreambuf_iterator<char>(file),
-                                         std::istreambuf_iterator<char>()));
-    if (file.bad() || id.empty())
+    std::string id = Trimmed(content);
+    if (id.empty())
       continue;
     *machine_id = std::move(id);
     return MachineIdStatus::SUCCESS;
