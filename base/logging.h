@@ -78,7 +78,8 @@ class LogMessageVoidify {
 
 #ifdef NDEBUG
 #define DCHECK(condition) \
-  true ? (void)0 : ::logging::LogMessageVoidify() & std::ostringstream()
+  while (false)           \
+  CHECK(condition)
 #else
 #define DCHECK(condition) CHECK(condition)
 #endif
