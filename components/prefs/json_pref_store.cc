@@ -1,0 +1,121 @@
+#include "components/prefs/json_pref_store.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+#include <utility>
+
+#include "base/files/file_util.h"
+#include "base/files/important_file_writer.h"
+#include "base/functional/bind.h"
+#include "base/json/json_reader.h"
+#include "base/json/json_writer.h"
+#include "base/location.h"
+#include "base/logging.h"
+#include "base/task/sequenced_task_runner.h"
+
+JsonPrefStore::JsonPrefStore(const base::FilePath& pref_filename)
+    : path_(pref_filename), token_(std::make_shared<Token>(Token{this})) {}
+
+JsonPrefStore::~JsonPrefStore() {
+  CommitPendingWrite();
+}
+
+bool JsonPrefStore::GetValue(std::string_view key,
+                             const base::Value** result) const {
+  const base::Value* value = prefs_.FindByDottedPath(key);
+  if (result)
+    *result = value;
+  return value != nullptr;
+}
+
+void JsonPrefStore::SetValue(std::string_view key, base::Value value) {
+  const base::Value* old_value = prefs_.FindByDottedPath(key);
+  if (old_value && *old_value == value)
+    return;
+  if (!prefs_.SetByDottedPath(key, std::move(value))) {
+    LOG(ERROR) << "Invalid pref path: " << key;
+    return;
+  }
+  ScheduleWrite();
+}
+
+void JsonPrefStore::RemoveValue(std::string_view key) {
+  if (prefs_.RemoveByDottedPath(key))
+    ScheduleWrite();
+}
+
+bool JsonPrefStore::GetMutableValue(std::string_view key,
+                                    base::Value** result) {
+  base::Value* value = prefs_.FindByDottedPath(key);
+  if (result)
+    *result = value;
+  return value != nullptr;
+}
+
+void JsonPrefStore::ReportValueChanged(std::string_view key) {
+  ScheduleWrite();
+}
+
+PersistentPrefStore::PrefReadError JsonPrefStore::ReadPrefs() {
+  prefs_ = base::Value::Dict();
+  initialized_ = true;
+  std::string contents;
+  if (!base::ReadFileToString(path_, &contents)) {
+    if (!base::PathExists(path_)) {
+      read_error_ = PREF_READ_ERROR_NO_FILE;
+    } else {
+      read_error_ = access(path_.value().c_str(), R_OK) != 0 && errno == EACCES
+                        ? PREF_READ_ERROR_ACCESS_DENIED
+                        : PREF_READ_ERROR_FILE_OTHER;
+      LOG(ERROR) << "Cannot read the preferences file " << path_;
+    }
+    return read_error_;
+  }
+  auto parsed = base::JSONReader::ReadAndReturnValueWithError(contents);
+  if (!parsed.value) {
+    LOG(ERROR) << "Broken preferences file " << path_ << ": "
+               << parsed.error_message;
+    read_error_ = PREF_READ_ERROR_JSON_PARSE;
+    return read_error_;
+  }
+  if (!parsed.value->is_dict()) {
+    LOG(ERROR) << "The preferences file " << path_ << " holds no dictionary";
+    read_error_ = PREF_READ_ERROR_JSON_TYPE;
+    return read_error_;
+  }
+  prefs_ = std::move(*parsed.value).TakeDict();
+  read_error_ = PREF_READ_ERROR_NONE;
+  return read_error_;
+}
+
+void JsonPrefStore::CommitPendingWrite() {
+  if (!pending_write_)
+    return;
+  pending_write_ = false;
+  std::string data;
+  if (!base::JSONWriter::WriteWithOptions(prefs_, 0, &data)) {
+    LOG(ERROR) << "Cannot serialize the preferences for " << path_;
+    return;
+  }
+  if (!base::ImportantFileWriter::WriteFileAtomically(path_, data))
+    LOG(ERROR) << "Cannot write the preferences file " << path_;
+}
+
+void JsonPrefStore::ScheduleWrite() {
+  pending_write_ = true;
+  if (write_task_posted_ || !base::SequencedTaskRunner::HasCurrentDefault())
+    return;
+  std::weak_ptr<Token> weak_token = token_;
+  write_task_posted_ = base::SequencedTaskRunner::GetCurrentDefault()->PostTask(
+      FROM_HERE, base::BindOnce(
+                     [](std::weak_ptr<Token> weak) {
+                       std::shared_ptr<Token> token = weak.lock();
+                       if (!token)
+                         return;
+                       token->store->write_task_posted_ = false;
+                       token->store->CommitPendingWrite();
+                     },
+                     std::move(weak_token)));
+}
