@@ -42,8 +42,8 @@ ProfileImpl::~ProfileImpl() {
 // static
 void ProfileImpl::RegisterProfilePrefs(
     user_prefs::PrefRegistrySyncable* registry) {
-  registry->RegisterStringPref(prefs::kProfileName, std::string());
   registry->RegisterIntegerPref(prefs::kProfileAvatarIndex, -1);
+  registry->RegisterStringPref(prefs::kProfileName, std::string());
   // zuv: the vendor's home page.
   registry->RegisterStringPref(prefs::kHomePage, zuv::ZuvDefaultHomepageUrl,
                                user_prefs::PrefRegistrySyncable::SYNCABLE_PREF);
