@@ -10,6 +10,7 @@
 #include "chrome/browser/first_run/first_run.h"
 #include "chrome/common/chrome_paths.h"
 #include "chrome/test/base/testing_browser_process.h"
+#include "chrome/test/base/testing_profile_manager.h"
 #include "gtest/gtest.h"
 
 namespace {
@@ -100,6 +101,30 @@ TEST_F(ProfileManagerTest, TestingBrowserProcessOwnsAManager) {
   ProfileManager* manager = g_browser_process->profile_manager();
   EXPECT_EQ(browser_process.user_data_dir(), manager->user_data_dir());
   EXPECT_NE(nullptr, manager->GetProfile(manager->GetDefaultProfileDir()));
+}
+
+TEST_F(ProfileManagerTest, SubstitutedProfilesAreAnnounced) {
+  TestingBrowserProcess browser_process;
+  auto owned = std::make_unique<TestingProfileManager>(user_data_dir_.path());
+  TestingProfileManager* manager = owned.get();
+  browser_process.SetProfileManager(std::move(owned));
+  RecordingObserver observer;
+  g_browser_process->profile_manager()->AddObserver(&observer);
+
+  TestingProfile* old_profile =
+      manager->CreateTestingProfile("Old", TestingProfile::Kind::kRegular,
+                                    /*is_new_profile=*/false);
+  ASSERT_NE(nullptr, old_profile);
+  EXPECT_FALSE(old_profile->IsNewProfile());
+  EXPECT_TRUE(manager->CreateTestingProfile("New")->IsNewProfile());
+  manager->CreateTestingProfile("G", TestingProfile::Kind::kGuest);
+  old_profile->GetPrimaryOTRProfile(true);
+  EXPECT_EQ(old_profile, manager->CreateTestingProfile("Old"));
+
+  EXPECT_EQ((std::vector<std::string>{"regular Old", "regular New", "guest G",
+                                      "incognito Old"}),
+            observer.events);
+  g_browser_process->profile_manager()->RemoveObserver(&observer);
 }
 
 }  // namespace
