@@ -10,18 +10,6 @@
 set(VEXO_TEST_SOURCE_REGEX
     "(_unittest|_browsertest|_perftest|_fuzzer)\\.cc$|/test/|/testing_[^/]*\\.cc$|_test_util\\.cc$")
 
-# vexo_glob_product(<out-var> <dir>...): product sources below the dirs.
-function(vexo_glob_product out)
-  set(result)
-  foreach(dir IN LISTS ARGN)
-    file(GLOB_RECURSE found CONFIGURE_DEPENDS
-         "${CMAKE_SOURCE_DIR}/${dir}/*.cc")
-    list(APPEND result ${found})
-  endforeach()
-  list(FILTER result EXCLUDE REGEX "${VEXO_TEST_SOURCE_REGEX}")
-  set(${out} ${result} PARENT_SCOPE)
-endfunction()
-
 # vexo_glob_matching(<out-var> <regex> <dir>...): sources whose path matches.
 function(vexo_glob_matching out regex)
   set(result)
@@ -31,6 +19,13 @@ function(vexo_glob_matching out regex)
     list(APPEND result ${found})
   endforeach()
   list(FILTER result INCLUDE REGEX "${regex}")
+  set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
+# vexo_glob_product(<out-var> <dir>...): product sources below the dirs.
+function(vexo_glob_product out)
+  vexo_glob_matching(result "." ${ARGN})
+  list(FILTER result EXCLUDE REGEX "${VEXO_TEST_SOURCE_REGEX}")
   set(${out} ${result} PARENT_SCOPE)
 endfunction()
 
