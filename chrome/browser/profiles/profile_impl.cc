@@ -16,14 +16,20 @@ namespace {
 
 constexpr char kPreferencesFilename[] = "Preferences";
 
+}  // namespace
+
+namespace chrome {
+namespace {
+
 // The profile's registration step.
-void RegisterPrefsForProfile(bool is_signin_profile,
-                             const std::string& locale,
-                             user_prefs::PrefRegistrySyncable* registry) {
+void RegisterProfilePrefs(bool is_signin_profile,
+                          const std::string& locale,
+                          user_prefs::PrefRegistrySyncable* registry) {
   RegisterUserProfilePrefs(registry, locale);
 }
 
 }  // namespace
+}  // namespace chrome
 
 ProfileImpl::ProfileImpl(const base::FilePath& path,
                          const std::string& locale,
@@ -100,7 +106,8 @@ bool ProfileImpl::IsSystemProfile() const {
 
 void ProfileImpl::LoadPrefsForNormalStartup() {
   auto registry = std::make_unique<user_prefs::PrefRegistrySyncable>();
-  RegisterPrefsForProfile(/*is_signin_profile=*/false, locale_, registry.get());
+  chrome::RegisterProfilePrefs(/*is_signin_profile=*/false, locale_,
+                               registry.get());
   prefs_ = std::make_unique<sync_preferences::PrefServiceSyncable>(
       std::move(registry),
       std::make_unique<JsonPrefStore>(path_.Append(kPreferencesFilename)),
