@@ -1,0 +1,9 @@
+#include "chrome/browser/profiles/chrome_browser_main_extra_parts_profiles.h"
+
+#include "chrome/browser/bookmarks/bookmark_model_factory.h"
+
+// static
+void ChromeBrowserMainExtraPartsProfiles::
+    EnsureBrowserContextKeyedServiceFactoriesBuilt() {
+  BookmarkModelFactory::GetInstance();
+}
