@@ -10,25 +10,13 @@
 #include "base/task/single_thread_task_executor.h"
 #include "base/task/thread_pool.h"
 #include "base/task/thread_pool/thread_pool_instance.h"
+#include "base/test/destruction_flag.h"
 #include "gtest/gtest.h"
 
 namespace base {
 namespace {
 
-class DestructionFlag {
- public:
-  explicit DestructionFlag(std::atomic<bool>* destroyed)
-      : destroyed_(destroyed) {}
-  DestructionFlag(DestructionFlag&& other)
-      : destroyed_(std::exchange(other.destroyed_, nullptr)) {}
-  ~DestructionFlag() {
-    if (destroyed_)
-      *destroyed_ = true;
-  }
-
- private:
-  std::atomic<bool>* destroyed_;
-};
+using test::DestructionFlag;
 
 class Service {
  public:

@@ -10,26 +10,13 @@
 #include <vector>
 
 #include "base/functional/bind.h"
+#include "base/test/destruction_flag.h"
 #include "gtest/gtest.h"
 
 namespace base {
 namespace {
 
-// Sets a flag when destroyed, to show that a dropped task's state is freed.
-class DestructionFlag {
- public:
-  explicit DestructionFlag(std::atomic<bool>* destroyed)
-      : destroyed_(destroyed) {}
-  DestructionFlag(DestructionFlag&& other)
-      : destroyed_(std::exchange(other.destroyed_, nullptr)) {}
-  ~DestructionFlag() {
-    if (destroyed_)
-      *destroyed_ = true;
-  }
-
- private:
-  std::atomic<bool>* destroyed_;
-};
+using test::DestructionFlag;
 
 OnceClosure SetFlagTask(std::atomic<bool>* ran, std::atomic<bool>* destroyed) {
   return BindOnce([](std::atomic<bool>* ran, DestructionFlag) { *ran = true; },
