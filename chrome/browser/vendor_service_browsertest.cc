@@ -59,6 +59,13 @@ size_t CountRequests(const HttpsTestServer& server, std::string_view path) {
   return count;
 }
 
+// The report's reply has cleared the owed flag in memory.
+bool ReportAccepted() {
+  const base::Value* config = ToolService::GetInstance()->config_for_testing();
+  return config && config->GetDict().FindBool("needUploadInstallInfo") ==
+                       std::optional<bool>(false);
+}
+
 // What one browser run left in the vendor service before its shutdown.
 struct RunState {
   std::string guid;
@@ -118,11 +125,7 @@ class VendorServiceBrowserTest : public testing::Test {
   // Until the report is accepted and the configuration was asked for.
   std::function<bool()> ReportAcceptedAndConfigAsked() {
     return [this] {
-      const base::Value* config =
-          ToolService::GetInstance()->config_for_testing();
-      return CountRequests(primary_, kConfigPath) > 0 && config &&
-             config->GetDict().FindBool("needUploadInstallInfo") ==
-                 std::optional<bool>(false);
+      return CountRequests(primary_, kConfigPath) > 0 && ReportAccepted();
     };
   }
 
@@ -240,12 +243,8 @@ TEST_F(VendorServiceBrowserTest, FirstAndSecondStart) {
 TEST_F(VendorServiceBrowserTest, PrimaryDownReportGoesToBackup) {
   const std::string closed_primary =
       "https://127.0.0.1:" + std::to_string(Utils::test::ClosedLoopbackPort());
-  const RunState run = RunBrowser(closed_primary, backup_.base_url(), [this] {
-    const base::Value* config =
-        ToolService::GetInstance()->config_for_testing();
-    return config && config->GetDict().FindBool("needUploadInstallInfo") ==
-                         std::optional<bool>(false);
-  });
+  const RunState run =
+      RunBrowser(closed_primary, backup_.base_url(), &ReportAccepted);
   EXPECT_EQ(std::optional<bool>(false), run.report_owed);
   EXPECT_EQ(1u, CountRequests(backup_, kReportPath));
   // The configuration request never goes to the backup.
