@@ -1,0 +1,159 @@
+#include "chrome/app/chrome_main.h"
+
+#include <pwd.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/at_exit.h"
+#include "base/command_line.h"
+#include "base/files/file_path.h"
+#include "base/files/file_util.h"
+#include "base/functional/bind.h"
+#include "base/path_service.h"
+#include "chrome/browser/chrome_browser_main.h"
+#include "chrome/browser/chrome_browser_main_runner.h"
+#include "chrome/browser/ui/shell/browser_shell.h"
+#include "chrome/common/chrome_paths.h"
+#include "chrome/common/chrome_result_codes.h"
+#include "chrome/common/chrome_switches.h"
+
+namespace {
+
+constexpr int kUsageErrorExitCode = 2;
+constexpr int kSetupErrorExitCode = 1;
+
+constexpr char kUserDataDirSwitch[] = "user-data-dir";
+constexpr char kHelpSwitch[] = "help";
+
+constexpr char kUsage[] =
+    "Usage: vexo [--user-data-dir=DIR] [--lang=LOCALE] [-- COMMAND...]\n"
+    "Starts the browser with its shell. Commands come from the arguments\n"
+    "after \"--\", one per argument, or else from standard input, one per\n"
+    "line; \"help\" lists them. DIR defaults to $XDG_CONFIG_HOME/vexo\n"
+    "(~/.config/vexo).\n";
+
+bool IsKnownSwitch(std::string_view name) {
+  static const std::set<std::string_view> known = {
+      kUserDataDirSwitch,
+      kHelpSwitch,
+      switches::kLang,
+      switches::kCloudManagementEnrollmentToken,
+      switches::kCloudManagementEnrollmentMandatory,
+  };
+  return known.contains(name);
+}
+
+void PrintUsageError(const std::string& message) {
+  std::fprintf(stderr, "vexo: %s\n%s", message.c_str(), kUsage);
+}
+
+// $XDG_CONFIG_HOME/vexo, where only an absolute $XDG_CONFIG_HOME counts, else
+// ~/.config/vexo. Empty when there is no home directory.
+base::FilePath DefaultUserDataDir() {
+  const char* config_home = getenv("XDG_CONFIG_HOME");
+  if (config_home && config_home[0] == '/')
+    return base::FilePath(config_home).Append("vexo");
+  std::string home;
+  if (const char* home_env = getenv("HOME"))
+    home = home_env;
+  if (home.empty()) {
+    if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_dir)
+      home = entry->pw_dir;
+  }
+  if (home.empty())
+    return base::FilePath();
+  return base::FilePath(home).Append(".config").Append("vexo");
+}
+
+// Creates |dir| if missing and returns its absolute, resolved form; empty on
+// failure.
+base::FilePath PrepareUserDataDir(const base::FilePath& dir) {
+  if (!base::CreateDirectory(dir))
+    return base::FilePath();
+  char* resolved = realpath(dir.value().c_str(), nullptr);
+  if (!resolved)
+    return base::FilePath();
+  base::FilePath result(resolved);
+  free(resolved);
+  return result;
+}
+
+}  // namespace
+
+int ChromeMain(int argc, const char** argv) {
+  base::AtExitManager at_exit;
+  base::CommandLine::Init(argc, argv);
+  const base::CommandLine& command_line =
+      *base::CommandLine::ForCurrentProcess();
+
+  // Switches before "--", then the shell's commands after it.
+  std::optional<std::vector<std::string>> script;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--") {
+      script.emplace(argv + i + 1, argv + argc);
+      break;
+    }
+    if (arg.size() <= 2 || !arg.starts_with("--")) {
+      PrintUsageError("unexpected argument \"" + std::string(arg) +
+                      "\"; commands follow \"--\"");
+      return kUsageErrorExitCode;
+    }
+  }
+  for (const auto& [name, value] : command_line.GetSwitches()) {
+    if (!IsKnownSwitch(name)) {
+      PrintUsageError("unknown switch --" + name);
+      return kUsageErrorExitCode;
+    }
+  }
+  if (command_line.HasSwitch(kHelpSwitch)) {
+    std::fputs(kUsage, stdout);
+    return chrome::RESULT_CODE_NORMAL_EXIT;
+  }
+
+  base::FilePath user_data_dir;
+  if (command_line.HasSwitch(kUserDataDirSwitch)) {
+    user_data_dir = command_line.GetSwitchValuePath(kUserDataDirSwitch);
+    if (user_data_dir.empty()) {
+      PrintUsageError("--user-data-dir needs a directory");
+      return kUsageErrorExitCode;
+    }
+  } else {
+    user_data_dir = DefaultUserDataDir();
+    if (user_data_dir.empty()) {
+      std::fputs("vexo: no home directory; give --user-data-dir\n", stderr);
+      return kSetupErrorExitCode;
+    }
+  }
+  const base::FilePath absolute_dir = PrepareUserDataDir(user_data_dir);
+  if (absolute_dir.empty()) {
+    std::fprintf(stderr, "vexo: cannot create the user-data directory %s\n",
+                 user_data_dir.value().c_str());
+    return kSetupErrorExitCode;
+  }
+  base::PathService::Override(chrome::DIR_USER_DATA, absolute_dir);
+
+  ChromeBrowserMainRunner runner;
+  std::unique_ptr<BrowserShell> shell;
+  int result = runner.Initialize();
+  if (result == chrome::RESULT_CODE_NORMAL_EXIT) {
+    ChromeBrowserMainParts* parts = runner.main_parts();
+    shell = std::make_unique<BrowserShell>(parts, std::move(script));
+    parts->SetMainLoopStartedCallback(
+        base::BindOnce(&BrowserShell::Start, base::Unretained(shell.get())));
+    result = runner.Run();
+  }
+  // Writes the vendor state file and the profiles' preferences.
+  runner.Shutdown();
+  if (result == chrome::RESULT_CODE_NORMAL_EXIT && shell)
+    result = shell->exit_code();
+  return result;
+}
