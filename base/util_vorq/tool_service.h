@@ -59,9 +59,10 @@ class ToolService : public ProfileManagerObserver {
   // Reply on the UI thread.
   void UploadInstallInfoCallback(int result);
 
+  // The installation state as held in memory.
   const std::string& guid() const { return guid_; }
-  const base::Value* config_for_testing() const { return config_.get(); }
-  const base::FilePath& config_path_for_testing() const { return config_path_; }
+  const base::Value* config() const { return config_.get(); }
+  const base::FilePath& config_path() const { return config_path_; }
 
  private:
   friend struct base::DefaultSingletonTraits<ToolService>;

@@ -109,7 +109,7 @@ class ToolServiceTest : public testing::Test {
   }
 
   std::optional<bool> FlagInMemory() {
-    const base::Value* config = service()->config_for_testing();
+    const base::Value* config = service()->config();
     return config ? config->GetDict().FindBool("needUploadInstallInfo")
                   : std::nullopt;
   }
@@ -450,8 +450,7 @@ TEST(ToolServiceShutdownTest, RunningReportIsWaitedFor) {
     releaser.join();
     env.RunUntilIdle();  // The reply arrives after the write.
 
-    EXPECT_EQ(service->config_for_testing()->GetDict().FindBool(
-                  "needUploadInstallInfo"),
+    EXPECT_EQ(service->config()->GetDict().FindBool("needUploadInstallInfo"),
               false);
     ASSERT_TRUE(
         base::ReadFileToString(user_data.path().Append("config.ini"), &text));

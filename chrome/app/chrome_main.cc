@@ -30,7 +30,6 @@ namespace {
 constexpr int kUsageErrorExitCode = 2;
 constexpr int kSetupErrorExitCode = 1;
 
-constexpr char kUserDataDirSwitch[] = "user-data-dir";
 constexpr char kHelpSwitch[] = "help";
 
 constexpr char kUsage[] =
@@ -42,7 +41,7 @@ constexpr char kUsage[] =
 
 bool IsKnownSwitch(std::string_view name) {
   static const std::set<std::string_view> known = {
-      kUserDataDirSwitch,
+      switches::kUserDataDir,
       kHelpSwitch,
       switches::kLang,
       switches::kCloudManagementEnrollmentToken,
@@ -120,8 +119,8 @@ int ChromeMain(int argc, const char** argv) {
   }
 
   base::FilePath user_data_dir;
-  if (command_line.HasSwitch(kUserDataDirSwitch)) {
-    user_data_dir = command_line.GetSwitchValuePath(kUserDataDirSwitch);
+  if (command_line.HasSwitch(switches::kUserDataDir)) {
+    user_data_dir = command_line.GetSwitchValuePath(switches::kUserDataDir);
     if (user_data_dir.empty()) {
       PrintUsageError("--user-data-dir needs a directory");
       return kUsageErrorExitCode;

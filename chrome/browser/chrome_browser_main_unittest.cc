@@ -61,7 +61,7 @@ TEST_F(VendorServiceMainPartsTest, MandatoryEnrollmentFailureEndsStartup) {
   EXPECT_EQ(chrome::RESULT_CODE_CLOUD_POLICY_ENROLLMENT_FAILED,
             runner.Initialize());
   // The vendor service was not started and no profile was made.
-  EXPECT_EQ(nullptr, ToolService::GetInstance()->config_for_testing());
+  EXPECT_EQ(nullptr, ToolService::GetInstance()->config());
   EXPECT_EQ(nullptr, runner.main_parts()->profile());
   bool loop_started = false;
   runner.main_parts()->SetMainLoopStartedCallback(
@@ -81,14 +81,14 @@ TEST_F(VendorServiceMainPartsTest, OptionalEnrollmentFailureStartsBrowser) {
       switches::kCloudManagementEnrollmentToken, "T");
   ChromeBrowserMainRunner runner;
   EXPECT_EQ(chrome::RESULT_CODE_NORMAL_EXIT, runner.Initialize());
-  EXPECT_NE(nullptr, ToolService::GetInstance()->config_for_testing());
+  EXPECT_NE(nullptr, ToolService::GetInstance()->config());
   runner.Shutdown();
 }
 
 TEST_F(VendorServiceMainPartsTest, FirstStartAndShutdownOrder) {
   ChromeBrowserMainRunner runner;
   ASSERT_EQ(chrome::RESULT_CODE_NORMAL_EXIT, runner.Initialize());
-  EXPECT_NE(nullptr, ToolService::GetInstance()->config_for_testing());
+  EXPECT_NE(nullptr, ToolService::GetInstance()->config());
 
   Profile* profile = runner.main_parts()->profile();
   ASSERT_NE(nullptr, profile);

@@ -61,7 +61,7 @@ size_t CountRequests(const HttpsTestServer& server, std::string_view path) {
 
 // The report's reply has cleared the owed flag in memory.
 bool ReportAccepted() {
-  const base::Value* config = ToolService::GetInstance()->config_for_testing();
+  const base::Value* config = ToolService::GetInstance()->config();
   return config && config->GetDict().FindBool("needUploadInstallInfo") ==
                        std::optional<bool>(false);
 }
@@ -116,7 +116,7 @@ class VendorServiceBrowserTest : public testing::Test {
     }
     const ToolService* service = ToolService::GetInstance();
     state.guid = service->guid();
-    if (const base::Value* config = service->config_for_testing())
+    if (const base::Value* config = service->config())
       state.report_owed = config->GetDict().FindBool("needUploadInstallInfo");
     runner.Shutdown();
     return state;

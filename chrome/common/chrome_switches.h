@@ -10,6 +10,8 @@ inline constexpr char kCloudManagementEnrollmentToken[] =
 // Start-up fails when the enrolment fails.
 inline constexpr char kCloudManagementEnrollmentMandatory[] =
     "cloud-management-enrollment-mandatory";
+// Directory of the browser's user data: profiles and state files.
+inline constexpr char kUserDataDir[] = "user-data-dir";
 // Locale of the browser's user interface.
 inline constexpr char kLang[] = "lang";
 

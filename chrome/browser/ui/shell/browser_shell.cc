@@ -404,14 +404,14 @@ bool BrowserShell::ShowPages(std::string_view) {
 
 bool BrowserShell::ShowState(std::string_view) {
   const ToolService* service = ToolService::GetInstance();
-  const base::Value* config = service->config_for_testing();
+  const base::Value* config = service->config();
   const base::Value::Dict* dict = config ? config->GetIfDict() : nullptr;
   const std::optional<bool> owed =
       dict ? dict->FindBool("needUploadInstallInfo") : std::nullopt;
   Print("Installation identity: " + service->guid() +
         "\nInstallation report owed: " +
         (owed ? (*owed ? "yes" : "no") : "not recorded") +
-        "\nState file: " + service->config_path_for_testing().value() + "\n");
+        "\nState file: " + service->config_path().value() + "\n");
   return true;
 }
 
