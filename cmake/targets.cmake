@@ -100,7 +100,8 @@ add_executable(vexo_unittests ${VEXO_UNITTEST_SOURCES}
                testing/run_all_unittests.cc)
 target_link_libraries(vexo_unittests PRIVATE vexo_test_support)
 gtest_discover_tests(vexo_unittests DISCOVERY_MODE PRE_TEST
-                     DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+                     DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300
+                     SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
 
 vexo_glob_matching(VEXO_BROWSERTEST_SOURCES "_browsertest\\.cc$" ${VEXO_TREE})
 if(VEXO_BROWSERTEST_SOURCES)
@@ -111,7 +112,8 @@ if(VEXO_BROWSERTEST_SOURCES)
     add_dependencies(vexo_browsertests vexo)
   endif()
   gtest_discover_tests(vexo_browsertests DISCOVERY_MODE PRE_TEST
-                       DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
+                       DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600
+                       SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
 endif()
 
 # Benchmarks: built, never run as tests.

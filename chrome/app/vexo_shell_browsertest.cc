@@ -1,6 +1,7 @@
 // Drives the built launcher in a fresh user-data directory. The binary keeps
-// its built-in vendor hosts under ".example", which fail to resolve at once,
-// so no traffic leaves the machine and the installation report stays owed.
+// its built-in vendor hosts under ".example"; it runs in a network namespace
+// of its own, so not even the look-up of those names leaves the machine, and
+// the installation report stays owed.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,6 +37,8 @@ struct RunResult {
 class VexoShellTest : public testing::Test {
  protected:
   void SetUp() override {
+    if (std::system("unshare --net true >/dev/null 2>&1") != 0)
+      GTEST_SKIP() << "needs a private network namespace (unshare --net)";
     ASSERT_TRUE(temp_dir_.CreateUniqueTempDir());
     user_data_dir_ = temp_dir_.GetPath().Append("user data");
   }
@@ -58,7 +62,8 @@ class VexoShellTest : public testing::Test {
     EXPECT_TRUE(base::WriteFile(base::FilePath(in_path), input));
 
     const std::string binary = VEXO_BINARY_DIR "/vexo";
-    std::vector<std::string> argv_strings = {binary};
+    const std::string unshare = "/usr/bin/unshare";
+    std::vector<std::string> argv_strings = {unshare, "--net", "--", binary};
     argv_strings.insert(argv_strings.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& arg : argv_strings)
@@ -87,7 +92,7 @@ class VexoShellTest : public testing::Test {
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err_path.c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0600);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, binary.c_str(), &actions, nullptr,
+    const int spawned = posix_spawn(&pid, unshare.c_str(), &actions, nullptr,
                                     argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     RunResult result;
