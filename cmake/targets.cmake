@@ -33,6 +33,7 @@ vexo_add_library(vexo_prefs SOURCES ${VEXO_PREFS_SOURCES} DEPS vexo_base)
 set(VEXO_PROFILES_FILES
     chrome/browser/browser_process.cc
     chrome/browser/profiles/profile.cc
+    chrome/browser/profiles/profile_manager.cc
     chrome/browser/prefs/session_startup_pref.cc)
 set(VEXO_PROFILES_SOURCES)
 foreach(file IN LISTS VEXO_PROFILES_FILES)

@@ -5,7 +5,7 @@
 #include "base/logging.h"
 #include "base/path_service.h"
 #include "chrome/browser/policy/chrome_browser_policy_connector.h"
-#include "chrome/browser/profiles/profile_manager.h"
+#include "chrome/browser/profiles/profile_manager_impl.h"
 #include "chrome/common/chrome_paths.h"
 #include "chrome/common/chrome_switches.h"
 
@@ -35,7 +35,7 @@ ProfileManager* BrowserProcessImpl::profile_manager() {
     base::FilePath user_data_dir;
     if (!base::PathService::Get(chrome::DIR_USER_DATA, &user_data_dir))
       LOG(ERROR) << "No user data directory";
-    profile_manager_ = std::make_unique<ProfileManager>(user_data_dir);
+    profile_manager_ = std::make_unique<ProfileManagerImpl>(user_data_dir);
   }
   return profile_manager_.get();
 }

@@ -5,8 +5,6 @@
 
 #include "base/files/file_util.h"
 #include "base/logging.h"
-#include "chrome/browser/browser_process.h"
-#include "chrome/browser/profiles/profile_impl.h"
 #include "components/prefs/pref_service.h"
 
 namespace {
@@ -101,18 +99,6 @@ void ProfileManager::CommitAllProfilePrefs() {
 
 void ProfileManager::OnOffTheRecordProfileCreated(Profile* off_the_record) {
   DoFinalInit(off_the_record);
-}
-
-std::unique_ptr<Profile> ProfileManager::CreateProfileHelper(
-    const base::FilePath& path) {
-  ProfileImpl::Kind kind = ProfileImpl::Kind::kRegular;
-  if (path == GetGuestProfilePath())
-    kind = ProfileImpl::Kind::kGuest;
-  else if (path == GetSystemProfilePath())
-    kind = ProfileImpl::Kind::kSystem;
-  const std::string locale =
-      g_browser_process ? g_browser_process->GetApplicationLocale() : "en-US";
-  return std::make_unique<ProfileImpl>(path, locale, kind);
 }
 
 void ProfileManager::DoFinalInit(Profile* profile) {

@@ -1,4 +1,6 @@
-// Loads the profiles of the user-data directory and announces them.
+// Loads the profiles of the user-data directory and announces them. How a
+// profile is made is left to subclasses (ProfileManagerImpl, and test
+// managers), so this class sits below the browser's preference registration.
 #ifndef CHROME_BROWSER_PROFILES_PROFILE_MANAGER_H_
 #define CHROME_BROWSER_PROFILES_PROFILE_MANAGER_H_
 
@@ -55,7 +57,7 @@ class ProfileManager : public Profile::Delegate {
  protected:
   // Makes the profile at |path|; guest and system paths give those kinds.
   virtual std::unique_ptr<Profile> CreateProfileHelper(
-      const base::FilePath& path);
+      const base::FilePath& path) = 0;
 
  private:
   // Announces a profile that finished initialisation.

@@ -1,4 +1,4 @@
-#include "chrome/browser/profiles/profile_manager.h"
+#include "chrome/browser/profiles/profile_manager_impl.h"
 
 #include <memory>
 #include <string>
@@ -37,7 +37,7 @@ class ProfileManagerTest : public testing::Test {
   ProfileManagerTest()
       : user_data_dir_(chrome::DIR_USER_DATA),
         not_first_run_(false),
-        manager_(std::make_unique<ProfileManager>(user_data_dir_.path())) {
+        manager_(std::make_unique<ProfileManagerImpl>(user_data_dir_.path())) {
     manager_->AddObserver(&observer_);
   }
   ~ProfileManagerTest() override {

@@ -4,7 +4,7 @@
 
 #include "base/logging.h"
 #include "chrome/browser/policy/chrome_browser_policy_connector.h"
-#include "chrome/browser/profiles/profile_manager.h"
+#include "chrome/browser/profiles/profile_manager_impl.h"
 
 TestingBrowserProcess::TestingBrowserProcess()
     : browser_policy_connector_(
@@ -21,7 +21,8 @@ TestingBrowserProcess::~TestingBrowserProcess() {
 
 ProfileManager* TestingBrowserProcess::profile_manager() {
   if (!profile_manager_)
-    profile_manager_ = std::make_unique<ProfileManager>(temp_dir_.GetPath());
+    profile_manager_ =
+        std::make_unique<ProfileManagerImpl>(temp_dir_.GetPath());
   return profile_manager_.get();
 }
 
