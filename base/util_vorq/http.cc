@@ -118,6 +118,24 @@ bool EqualsIgnoreCase(const std::string& a, const char* lower) {
   return true;
 }
 
+// The library's client reads the port with std::stoi, which throws on a digit
+// run too long for an int, and keeps only 16 bits of what it reads. A base
+// whose port is digits but no TCP port is therefore never sent.
+bool PortIsUsable(const std::string& base, size_t host_start) {
+  const size_t colon = base.rfind(':');
+  if (colon == std::string::npos || colon < host_start ||
+      base.find(']', colon) != std::string::npos) {
+    return true;
+  }
+  const std::string port = base.substr(colon + 1);
+  if (port.empty() || !std::all_of(port.begin(), port.end(), [](char c) {
+        return c >= '0' && c <= '9';
+      })) {
+    return true;  // Not a port to the library: it stays part of the host.
+  }
+  return port.size() <= 5 && std::stoi(port) <= 65535;
+}
+
 // Steps shared by GET and POST; |send| makes the request on the client.
 template <typename Send>
 int Request(CHttp& http,
@@ -145,11 +163,13 @@ int Request(CHttp& http,
 
   int code;
   // The library takes only "http" and "https"; URL schemes are
-  // case-insensitive, so "HTTPS://" is sent as "https://". Any other scheme
-  // is not sent and counts as the library's "Unknown" error.
+  // case-insensitive, so "HTTPS://" is sent as "https://". Any other scheme,
+  // or a port the library cannot take, is not sent and counts as the
+  // library's "Unknown" error.
   const size_t scheme_end = base.find("://");
   std::string scheme = base.substr(0, scheme_end);
-  if (EqualsIgnoreCase(scheme, "http") || EqualsIgnoreCase(scheme, "https")) {
+  if ((EqualsIgnoreCase(scheme, "http") || EqualsIgnoreCase(scheme, "https")) &&
+      PortIsUsable(base, scheme_end + 3)) {
     std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](char c) {
       return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     });

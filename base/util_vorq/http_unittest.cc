@@ -443,7 +443,8 @@ TEST_F(CHttpTest, GzipAnswerIsDecoded) {
   EXPECT_EQ(reply.body, response);
 }
 
-TEST_F(CHttpTest, LocalhostNameAndTimeout) {
+// A time-out of 0 or more is set on the client; the request still goes out.
+TEST_F(CHttpTest, LocalhostNameWithConnectionTimeoutSet) {
   server_.SetReply("/ok", Answer(200, "hi"));
   std::string response, error;
   EXPECT_EQ(0, http_.HttpGet(5, server_.localhost_url() + "/ok", "", kAgent,
@@ -464,6 +465,23 @@ TEST_F(CHttpTest, SchemeCaseAndOtherSchemes) {
   EXPECT_EQ("Unknown", error);
   EXPECT_TRUE(log_.Contains(" Http failed code:Unknown (1) msg:Unknown"));
   EXPECT_EQ(1u, server_.request_count());
+}
+
+// A port the library cannot take is never sent, and never crashes it.
+TEST_F(CHttpTest, UnusablePortIsNotSent) {
+  for (const char* port : {"99999999999", "2147483648", "70000", "65536"}) {
+    SCOPED_TRACE(port);
+    std::string response, error;
+    log_.Clear();
+    EXPECT_EQ(-7, http_.HttpGet(
+                      -1, std::string("https://127.0.0.1:") + port + "/ok?q=1",
+                      "", kAgent, response, error));
+    EXPECT_TRUE(log_.Contains(" Http failed code:Unknown (1) msg:Unknown"));
+    EXPECT_EQ(
+        -7, http_.HttpPost(-1, std::string("https://127.0.0.1:") + port + "/ok",
+                           "", "body", kAgent, response, error));
+  }
+  EXPECT_EQ(0u, server_.request_count());
 }
 
 // Every way of getting no answer gives -7 and the three log lines.
