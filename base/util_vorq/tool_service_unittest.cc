@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
@@ -143,6 +144,13 @@ TEST_F(ToolServiceTest, FirstStartMakesIdentityReportsAndWritesFourLines) {
   EXPECT_EQ(errors[0].rfind("ToolService::PreProfileInit 0x", 0), 0u);
   EXPECT_EQ(errors[1], "LoadConfig begin");
   EXPECT_EQ(log.CountStartingWith("CreateUUID "), 1u);
+  // The identity is made before either request is posted.
+  const auto first_with = [&](const std::string& prefix) {
+    return std::find_if(errors.begin(), errors.end(),
+                        [&](const auto& m) { return m.rfind(prefix, 0) == 0; });
+  };
+  EXPECT_EQ(first_with("CreateUUID "), errors.begin() + 2);
+  EXPECT_LT(first_with("CreateUUID "), first_with("[HttpLog] "));
 }
 
 TEST_F(ToolServiceTest, ConfigStates) {
