@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <string>
 #include <utility>
 
@@ -99,8 +100,33 @@ void JsonPrefStore::CommitPendingWrite() {
     LOG(ERROR) << "Cannot serialize the preferences for " << path_;
     return;
   }
+  if (!PrepareFileForWrite())
+    return;
   if (!base::ImportantFileWriter::WriteFileAtomically(path_, data))
     LOG(ERROR) << "Cannot write the preferences file " << path_;
+}
+
+bool JsonPrefStore::PrepareFileForWrite() {
+  switch (read_error_) {
+    case PREF_READ_ERROR_ACCESS_DENIED:
+    case PREF_READ_ERROR_FILE_OTHER:
+      // The file may hold settings this run never saw.
+      LOG(ERROR) << "Not writing over the unread preferences file " << path_;
+      return false;
+    case PREF_READ_ERROR_JSON_PARSE:
+    case PREF_READ_ERROR_JSON_TYPE: {
+      const base::FilePath bad(path_.value() + ".bad");
+      if (rename(path_.value().c_str(), bad.value().c_str()) != 0) {
+        LOG(ERROR) << "Cannot move the broken preferences file " << path_
+                   << " aside";
+        return false;
+      }
+      read_error_ = PREF_READ_ERROR_NONE;
+      return true;
+    }
+    default:
+      return true;
+  }
 }
 
 void JsonPrefStore::ScheduleWrite() {

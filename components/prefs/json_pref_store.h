@@ -29,8 +29,9 @@ class JsonPrefStore : public PersistentPrefStore {
   bool GetMutableValue(std::string_view key, base::Value** result) override;
   void ReportValueChanged(std::string_view key) override;
   // A missing file gives PREF_READ_ERROR_NO_FILE, an unreadable or broken one
-  // its error; each leaves the store empty, and the file is left as it is
-  // until the next change is written.
+  // its error; each leaves the store empty. A broken file is left as it is
+  // until the first write, which first moves it aside to "<name>.bad"; a
+  // file that could not be read is never written over.
   PrefReadError ReadPrefs() override;
   PrefReadError GetReadError() const override { return read_error_; }
   bool IsInitializationComplete() const override { return initialized_; }
@@ -49,6 +50,8 @@ class JsonPrefStore : public PersistentPrefStore {
   };
 
   void ScheduleWrite();
+  // Whether the file may be replaced now; moves a broken file aside first.
+  bool PrepareFileForWrite();
 
   const base::FilePath path_;
   base::Value::Dict prefs_;

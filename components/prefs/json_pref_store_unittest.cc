@@ -100,7 +100,7 @@ TEST_F(JsonPrefStoreTest, RestartKeepsValuesAndUserDefaultDistinction) {
   EXPECT_EQ(4, prefs->GetInteger(kRestore));
 }
 
-TEST_F(JsonPrefStoreTest, UnusableFileIsKeptUntilFirstWrite) {
+TEST_F(JsonPrefStoreTest, BrokenFileIsMovedAsideByFirstWrite) {
   struct Case {
     const char* contents;
     PersistentPrefStore::PrefReadError error;
@@ -129,7 +129,34 @@ TEST_F(JsonPrefStoreTest, UnusableFileIsKeptUntilFirstWrite) {
     prefs->SetInteger(kRestore, 6);
     prefs.reset();
     EXPECT_EQ(R"({"session":{"restore_on_startup":6}})", ReadFile());
+    std::string bad;
+    ASSERT_TRUE(
+        base::ReadFileToString(base::FilePath(path_.value() + ".bad"), &bad));
+    EXPECT_EQ(c.contents, bad);
   }
+}
+
+// A file that exists but cannot be read may hold anything: it is never
+// replaced, while the profile still works on its in-memory values.
+TEST_F(JsonPrefStoreTest, UnreadableFileIsNeverWrittenOver) {
+  ASSERT_TRUE(base::CreateDirectory(path_));  // Exists, cannot be read.
+  ASSERT_TRUE(base::WriteFile(path_.Append("inside"), "kept"));
+  base::test::ScopedLogCapture log;
+  {
+    auto prefs = CreateService();
+    EXPECT_EQ(PrefService::INITIALIZATION_STATUS_ERROR,
+              prefs->GetInitializationStatus());
+    prefs->SetInteger(kRestore, 6);
+    EXPECT_EQ(6, prefs->GetInteger(kRestore));
+    prefs->CommitPendingWrite();
+  }
+  EXPECT_TRUE(base::DirectoryExists(path_));
+  std::string inside;
+  ASSERT_TRUE(base::ReadFileToString(path_.Append("inside"), &inside));
+  EXPECT_EQ("kept", inside);
+  EXPECT_FALSE(base::PathExists(base::FilePath(path_.value() + ".bad")));
+  EXPECT_GE(log.CountStartingWith("Not writing over the unread preferences"),
+            1u);
 }
 
 TEST_F(JsonPrefStoreTest, WrongTypeInFileFallsBackToDefault) {
