@@ -1,9 +1,11 @@
 #include "chrome/app/chrome_main.h"
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -74,8 +76,10 @@ base::FilePath DefaultUserDataDir() {
 
 // Creates |dir| if missing and returns its absolute, resolved form; empty on
 // failure.
+// Creates |dir| if needed and returns its absolute form; empty when it cannot
+// be made or written, since the browser could save nothing there.
 base::FilePath PrepareUserDataDir(const base::FilePath& dir) {
-  if (!base::CreateDirectory(dir))
+  if (!base::CreateDirectory(dir) || access(dir.value().c_str(), W_OK) != 0)
     return base::FilePath();
   char* resolved = realpath(dir.value().c_str(), nullptr);
   if (!resolved)
@@ -88,6 +92,16 @@ base::FilePath PrepareUserDataDir(const base::FilePath& dir) {
 }  // namespace
 
 int ChromeMain(int argc, const char** argv) {
+  // A closed standard descriptor would be reused by the next file or pipe the
+  // process opens, and input or output would go astray.
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+    if (fcntl(fd, F_GETFD) == -1 && errno == EBADF) {
+      const int null_fd =
+          open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+      if (null_fd != fd && null_fd >= 0)
+        close(null_fd);
+    }
+  }
   base::AtExitManager at_exit;
   base::CommandLine::Init(argc, argv);
   const base::CommandLine& command_line =
@@ -134,7 +148,8 @@ int ChromeMain(int argc, const char** argv) {
   }
   const base::FilePath absolute_dir = PrepareUserDataDir(user_data_dir);
   if (absolute_dir.empty()) {
-    std::fprintf(stderr, "vexo: cannot create the user-data directory %s\n",
+    std::fprintf(stderr,
+                 "vexo: cannot create or write the user-data directory %s\n",
                  user_data_dir.value().c_str());
     return kSetupErrorExitCode;
   }

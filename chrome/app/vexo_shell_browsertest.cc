@@ -53,8 +53,11 @@ class VexoShellTest : public testing::Test {
 
   // Runs the launcher with |args|, |input| as its standard input (a file, so
   // not a terminal), and HOME and XDG_CONFIG_HOME inside the temp dir.
+  enum class Input { kFile, kDirectory, kClosed };
+
   RunResult Run(const std::vector<std::string>& args,
-                const std::string& input = std::string()) {
+                const std::string& input = std::string(),
+                Input input_kind = Input::kFile) {
     const base::FilePath dir = temp_dir_.GetPath();
     const std::string in_path = dir.Append("stdin").value();
     const std::string out_path = dir.Append("stdout").value();
@@ -85,8 +88,15 @@ class VexoShellTest : public testing::Test {
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, in_path.c_str(),
-                                     O_RDONLY, 0);
+    if (input_kind == Input::kClosed) {
+      posix_spawn_file_actions_addclose(&actions, STDIN_FILENO);
+    } else {
+      posix_spawn_file_actions_addopen(&actions, STDIN_FILENO,
+                                       input_kind == Input::kDirectory
+                                           ? dir.value().c_str()
+                                           : in_path.c_str(),
+                                       O_RDONLY, 0);
+    }
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out_path.c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err_path.c_str(),
@@ -231,6 +241,10 @@ TEST_F(VexoShellTest, BadCommandsEndTheRunAfterAnOrderlyShutdown) {
        {},
        "pages\nbogus\nstate\n",
        "vexo: unknown command \"bogus\""},
+      {"NUL in the input",
+       {},
+       std::string("switch-profile ..\0x\nstate\n", 26),
+       "vexo: a command cannot hold a NUL character"},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
@@ -248,6 +262,34 @@ TEST_F(VexoShellTest, BadCommandsEndTheRunAfterAnOrderlyShutdown) {
     EXPECT_EQ(std::string::npos, run.out.find("Installation identity"));
     EXPECT_TRUE(ReadConfig());
   }
+}
+
+TEST_F(VexoShellTest, ClosedOrUnreadableInput) {
+  // A closed input is an empty one: the run ends, it does not hang.
+  const RunResult closed = Run({UserDataDirSwitch()}, "", Input::kClosed);
+  EXPECT_EQ(0, closed.exit_code) << closed.err;
+  EXPECT_TRUE(ReadConfig());
+
+  const RunResult unreadable =
+      Run({UserDataDirSwitch()}, "", Input::kDirectory);
+  EXPECT_EQ(1, unreadable.exit_code);
+  EXPECT_NE(std::string::npos,
+            unreadable.err.find("vexo: cannot read the input: "))
+      << unreadable.err;
+  EXPECT_TRUE(ReadConfig());
+}
+
+TEST_F(VexoShellTest, UnusableUserDataDirDoesNotStart) {
+  const base::FilePath file = temp_dir_.GetPath().Append("a file");
+  ASSERT_TRUE(base::WriteFile(file, "x"));
+  const RunResult run =
+      Run({"--user-data-dir=" + file.Append("sub").value(), "--", "quit"});
+  EXPECT_EQ(1, run.exit_code);
+  EXPECT_NE(std::string::npos,
+            run.err.find("vexo: cannot create or write the user-data "
+                         "directory"))
+      << run.err;
+  EXPECT_EQ("", run.out);
 }
 
 TEST_F(VexoShellTest, BadCommandLineDoesNotStart) {

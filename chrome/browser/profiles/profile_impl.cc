@@ -35,7 +35,6 @@ ProfileImpl::ProfileImpl(const base::FilePath& path,
                          const std::string& locale,
                          Kind kind)
     : path_(path), locale_(locale), kind_(kind) {
-  base::CreateDirectory(path_);
   LoadPrefsForNormalStartup();
 }
 

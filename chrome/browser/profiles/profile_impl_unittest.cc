@@ -23,6 +23,7 @@ class ProfileImplTest : public testing::Test {
     return user_data_dir_.path().Append("Default");
   }
   std::unique_ptr<ProfileImpl> MakeProfile() {
+    base::CreateDirectory(profile_path());
     return std::make_unique<ProfileImpl>(profile_path(), "en-US");
   }
 

@@ -1,12 +1,19 @@
 #include "chrome/browser/profiles/profile_manager_impl.h"
 
+#include <unistd.h>
+
 #include <string>
+
+#include "base/files/file_util.h"
 
 #include "chrome/browser/browser_process.h"
 #include "chrome/browser/profiles/profile_impl.h"
 
 std::unique_ptr<Profile> ProfileManagerImpl::CreateProfileHelper(
     const base::FilePath& path) {
+  // A profile that could save nothing is not made.
+  if (!base::CreateDirectory(path) || access(path.value().c_str(), W_OK) != 0)
+    return nullptr;
   ProfileImpl::Kind kind = ProfileImpl::Kind::kRegular;
   if (path == GetGuestProfilePath())
     kind = ProfileImpl::Kind::kGuest;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <thread>
 #include <utility>
 
@@ -134,11 +135,13 @@ class BrowserShell::InputReader {
   void Run() {
     std::string pending;
     char buffer[4096];
+    int read_errno = 0;
     while (true) {
       pollfd fds[2] = {{fd_, POLLIN, 0}, {wake_[0], POLLIN, 0}};
       if (poll(fds, 2, -1) < 0) {
         if (errno == EINTR)
           continue;
+        read_errno = errno;
         break;
       }
       if (fds[1].revents)
@@ -148,6 +151,8 @@ class BrowserShell::InputReader {
       const ssize_t n = read(fd_, buffer, sizeof(buffer));
       if (n < 0 && (errno == EINTR || errno == EAGAIN))
         continue;
+      if (n < 0)
+        read_errno = errno;
       if (n <= 0)
         break;
       pending.append(buffer, static_cast<size_t>(n));
@@ -160,8 +165,9 @@ class BrowserShell::InputReader {
     }
     if (!pending.empty())
       PostLine(std::move(pending));
-    task_runner_->PostTask(FROM_HERE, base::BindOnce(&BrowserShell::OnInputEnd,
-                                                     base::Unretained(shell_)));
+    task_runner_->PostTask(
+        FROM_HERE, base::BindOnce(&BrowserShell::OnInputEnd,
+                                  base::Unretained(shell_), read_errno));
   }
 
   void PostLine(std::string line) {
@@ -254,7 +260,13 @@ void BrowserShell::OnInputLine(std::string line) {
   Prompt();
 }
 
-void BrowserShell::OnInputEnd() {
+void BrowserShell::OnInputEnd(int read_errno) {
+  if (read_errno) {
+    PrintError(std::string("cannot read the input: ") +
+               std::strerror(read_errno));
+    Quit(1);
+    return;
+  }
   if (interactive_)
     Print("\n");
   Quit(0);
@@ -277,6 +289,10 @@ void BrowserShell::RunNextScriptCommand() {
 }
 
 bool BrowserShell::RunLine(std::string_view line) {
+  if (line.find('\0') != std::string_view::npos) {
+    PrintError("a command cannot hold a NUL character");
+    return false;
+  }
   line = Trim(line);
   if (line.empty() || line.front() == '#')
     return true;

@@ -48,7 +48,8 @@ class BrowserShell {
   static const std::vector<Command>& Commands();
 
   void OnInputLine(std::string line);
-  void OnInputEnd();
+  // |read_errno| is 0 at the end of the input, else the read error.
+  void OnInputEnd(int read_errno);
   void RunNextScriptCommand();
   // Runs one line; false when the command is unknown or its arguments bad.
   bool RunLine(std::string_view line);
