@@ -89,6 +89,14 @@ TEST_F(ProfileManagerTest, AnnouncesEveryKindOfProfile) {
   EXPECT_EQ("destroying", observer_.events.back());
 }
 
+TEST_F(ProfileManagerTest, NoProfileWhereItsDirectoryCannotBeMade) {
+  const base::FilePath file = user_data_dir_.path().Append("a file");
+  ASSERT_TRUE(base::WriteFile(file, "x"));
+  EXPECT_EQ(nullptr, manager_->GetProfile(file.Append("Default")));
+  EXPECT_TRUE(manager_->GetLoadedProfiles().empty());
+  EXPECT_TRUE(observer_.events.empty());
+}
+
 TEST_F(ProfileManagerTest, NextProfileDirectorySkipsExistingDirectories) {
   ASSERT_TRUE(base::CreateDirectory(user_data_dir_.path().Append("Profile 1")));
   EXPECT_EQ("Profile 2",
