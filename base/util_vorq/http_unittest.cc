@@ -10,17 +10,11 @@
 namespace Utils {
 namespace {
 
+using test::Answer;
 using test::HttpsTestServer;
 using test::NoAnswerServer;
 
 constexpr char kAgent[] = "VexoTest/1.0";
-
-HttpsTestServer::Reply Answer(int status, const std::string& body) {
-  HttpsTestServer::Reply reply;
-  reply.status = status;
-  reply.body = body;
-  return reply;
-}
 
 struct ParseCase {
   const char* url;

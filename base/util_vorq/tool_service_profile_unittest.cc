@@ -67,8 +67,7 @@ class ToolServiceProfileTest : public testing::Test {
   base::ScopedPathOverride user_data_{chrome::DIR_USER_DATA};
   // Nothing listens here; the queued network tasks never run anyway.
   zuv::ScopedVorqEndpointsForTesting endpoints_{
-      "https://127.0.0.1:" + std::to_string(Utils::test::ClosedLoopbackPort()),
-      "https://127.0.0.1:" + std::to_string(Utils::test::ClosedLoopbackPort()),
+      Utils::test::ClosedLoopbackUrl(), Utils::test::ClosedLoopbackUrl(),
       "https://web.test"};
   base::test::TaskEnvironment env_{
       base::test::TaskEnvironment::ThreadPoolExecutionMode::QUEUED};

@@ -23,17 +23,11 @@
 
 namespace {
 
+using Utils::test::Answer;
 using Utils::test::HttpsTestServer;
 
 constexpr char kConfigPath[] = "/browser/c/config";
 constexpr char kReportPath[] = "/browser/c/boostrap/report";
-
-HttpsTestServer::Reply Answer(int status, std::string body) {
-  HttpsTestServer::Reply reply;
-  reply.status = status;
-  reply.body = std::move(body);
-  return reply;
-}
 
 bool IsUpperHex32(const std::string& s) {
   if (s.size() != 32)
@@ -257,9 +251,7 @@ TEST_F(ToolServiceTest, ReportFailover) {
     primary_.ClearRequests();
     backup_.ClearRequests();
     SetReplies(c.primary, c.backup);
-    const std::string closed =
-        "https://127.0.0.1:" +
-        std::to_string(Utils::test::ClosedLoopbackPort());
+    const std::string closed = Utils::test::ClosedLoopbackUrl();
     endpoints_.reset();
     endpoints_.emplace(c.primary == kRefused ? closed : primary_.base_url(),
                        c.backup == kRefused ? closed : backup_.base_url(),
@@ -324,8 +316,7 @@ TEST_F(ToolServiceTest, ConfigurationRequestGoesToPrimaryOnly) {
 
   // The primary down: the backup is not asked, nothing follows the tag.
   base::ShadowingAtExitManager run_scope;
-  const std::string closed =
-      "https://127.0.0.1:" + std::to_string(Utils::test::ClosedLoopbackPort());
+  const std::string closed = Utils::test::ClosedLoopbackUrl();
   endpoints_.reset();
   endpoints_.emplace(closed, backup_.base_url(), "https://web.test");
   base::test::ScopedLogCapture log;

@@ -35,18 +35,12 @@
 
 namespace {
 
+using Utils::test::Answer;
 using Utils::test::HttpsTestServer;
 
 constexpr char kReportPath[] = "/browser/c/boostrap/report";
 constexpr char kConfigPath[] = "/browser/c/config";
 constexpr auto kNetworkDeadline = std::chrono::seconds(60);
-
-HttpsTestServer::Reply Answer(int status, std::string body = std::string()) {
-  HttpsTestServer::Reply reply;
-  reply.status = status;
-  reply.body = std::move(body);
-  return reply;
-}
 
 size_t CountRequests(const HttpsTestServer& server, std::string_view path) {
   size_t count = 0;
@@ -241,8 +235,7 @@ TEST_F(VendorServiceBrowserTest, FirstAndSecondStart) {
 }
 
 TEST_F(VendorServiceBrowserTest, PrimaryDownReportGoesToBackup) {
-  const std::string closed_primary =
-      "https://127.0.0.1:" + std::to_string(Utils::test::ClosedLoopbackPort());
+  const std::string closed_primary = Utils::test::ClosedLoopbackUrl();
   const RunState run =
       RunBrowser(closed_primary, backup_.base_url(), &ReportAccepted);
   EXPECT_EQ(std::optional<bool>(false), run.report_owed);

@@ -181,6 +181,17 @@ void HttpsTestServer::Handle(const httplib::Request& request,
   }
 }
 
+HttpsTestServer::Reply Answer(int status, std::string body) {
+  HttpsTestServer::Reply reply;
+  reply.status = status;
+  reply.body = std::move(body);
+  return reply;
+}
+
+std::string ClosedLoopbackUrl() {
+  return "https://127.0.0.1:" + std::to_string(ClosedLoopbackPort());
+}
+
 int ClosedLoopbackPort() {
   int port = 0;
   const int fd = BindLoopback(&port);

@@ -80,8 +80,13 @@ class HttpsTestServer {
   std::vector<Request> requests_;
 };
 
+// A plain answer with |status| and |body|.
+HttpsTestServer::Reply Answer(int status, std::string body = std::string());
+
 // A loopback port with nothing listening on it (bound once, then closed).
 int ClosedLoopbackPort();
+// "https://127.0.0.1:PORT" on such a port.
+std::string ClosedLoopbackUrl();
 
 // A TCP server on 127.0.0.1 that gives no HTTP answer: it accepts each
 // connection and closes it at once, or first sends bytes that are neither TLS
