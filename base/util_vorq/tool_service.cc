@@ -53,6 +53,11 @@ struct Endpoints {
 };
 std::atomic<const Endpoints*> g_endpoints_for_testing{nullptr};
 
+// The browser's profile manager; none while the service runs on its own.
+ProfileManager* GetProfileManager() {
+  return g_browser_process ? g_browser_process->profile_manager() : nullptr;
+}
+
 bool CreateUUID(std::string& guid) {
   std::string id;
   if (GetDeterministicMachineSpecificId(&id) != MachineIdStatus::SUCCESS) {
@@ -103,8 +108,8 @@ void ToolService::RegisterProfilePrefs(
 void ToolService::PreProfileInit() {
   LOG(ERROR) << "ToolService::PreProfileInit " << static_cast<void*>(this);
   LoadConfig();
-  if (g_browser_process && g_browser_process->profile_manager())
-    g_browser_process->profile_manager()->AddObserver(this);
+  if (ProfileManager* profile_manager = GetProfileManager())
+    profile_manager->AddObserver(this);
   base::ThreadPool::PostTask(
       FROM_HERE,
       {base::MayBlock(), base::TaskPriority::USER_BLOCKING,
@@ -153,8 +158,8 @@ void ToolService::SetHomepagePref(Profile* profile) {
 }
 
 void ToolService::PostMainMessageLoopRun() {
-  if (g_browser_process && g_browser_process->profile_manager())
-    g_browser_process->profile_manager()->RemoveObserver(this);
+  if (ProfileManager* profile_manager = GetProfileManager())
+    profile_manager->RemoveObserver(this);
   if (!config_)
     return;
   // Same bytes as the JSON file writer, but through a temporary file and a
