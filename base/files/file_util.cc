@@ -119,6 +119,10 @@ bool PathExists(const FilePath& path) {
   return access(path.value().c_str(), F_OK) == 0;
 }
 
+bool PathIsWritable(const FilePath& path) {
+  return access(path.value().c_str(), W_OK) == 0;
+}
+
 bool DirectoryExists(const FilePath& path) {
   struct stat info;
   return stat(path.value().c_str(), &info) == 0 && S_ISDIR(info.st_mode);

@@ -27,6 +27,8 @@ bool WriteFileDescriptor(int fd, std::string_view data);
 
 bool PathExists(const FilePath& path);
 bool DirectoryExists(const FilePath& path);
+// Whether this process may write |path| (create entries in a directory).
+bool PathIsWritable(const FilePath& path);
 
 // Creates the directory and any missing parents. True if it already exists.
 bool CreateDirectory(const FilePath& full_path);

@@ -79,7 +79,7 @@ base::FilePath DefaultUserDataDir() {
 // Creates |dir| if needed and returns its absolute form; empty when it cannot
 // be made or written, since the browser could save nothing there.
 base::FilePath PrepareUserDataDir(const base::FilePath& dir) {
-  if (!base::CreateDirectory(dir) || access(dir.value().c_str(), W_OK) != 0)
+  if (!base::CreateDirectory(dir) || !base::PathIsWritable(dir))
     return base::FilePath();
   char* resolved = realpath(dir.value().c_str(), nullptr);
   if (!resolved)

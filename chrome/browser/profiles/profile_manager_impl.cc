@@ -1,7 +1,5 @@
 #include "chrome/browser/profiles/profile_manager_impl.h"
 
-#include <unistd.h>
-
 #include <string>
 
 #include "base/files/file_util.h"
@@ -12,7 +10,7 @@
 std::unique_ptr<Profile> ProfileManagerImpl::CreateProfileHelper(
     const base::FilePath& path) {
   // A profile that could save nothing is not made.
-  if (!base::CreateDirectory(path) || access(path.value().c_str(), W_OK) != 0)
+  if (!base::CreateDirectory(path) || !base::PathIsWritable(path))
     return nullptr;
   ProfileImpl::Kind kind = ProfileImpl::Kind::kRegular;
   if (path == GetGuestProfilePath())
