@@ -1,8 +1,9 @@
 // HttpPost against a bare library POST of the same body to the same local
 // HTTPS server, both verifying the server.
+#include <optional>
 #include <string>
 
-#include "base/logging.h"
+#include "base/test/scoped_drop_log_lines.h"
 #include "base/util_vorq/http.h"
 #include "base/util_vorq/test/https_test_server.h"
 #include "benchmark/benchmark.h"
@@ -11,14 +12,6 @@ namespace {
 
 constexpr char kBody[] =
     "{\"guid\":\"0123456789ABCDEF0123456789ABCDEF\",\"version\":\"1.0.0\"}";
-
-bool DropLogLine(logging::LogSeverity,
-                 const char*,
-                 int,
-                 size_t,
-                 const std::string&) {
-  return true;
-}
 
 Utils::test::HttpsTestServer& Server() {
   static Utils::test::HttpsTestServer* server = [] {
@@ -35,10 +28,9 @@ Utils::test::HttpsTestServer& Server() {
 void BM_CHttpPost(benchmark::State& state) {
   Utils::test::HttpsTestServer& server = Server();
   const std::string url = server.base_url() + "/report";
-  const logging::LogMessageHandlerFunction previous =
-      logging::GetLogMessageHandler();
+  std::optional<base::test::ScopedDropLogLines> quiet;
   if (state.range(0) == 0)
-    logging::SetLogMessageHandler(&DropLogLine);
+    quiet.emplace();
   for (auto _ : state) {
     server.ClearRequests();
     Utils::CHttp http;
@@ -46,7 +38,6 @@ void BM_CHttpPost(benchmark::State& state) {
     if (http.HttpPost(-1, url, "", kBody, "VexoBench", response, error) != 0)
       state.SkipWithError("request failed");
   }
-  logging::SetLogMessageHandler(previous);
 }
 // 0: log lines dropped by a no-op handler; 1: written to stderr.
 BENCHMARK(BM_CHttpPost)->Arg(0)->Arg(1)->UseRealTime();

@@ -4,7 +4,7 @@
 
 #include "base/at_exit.h"
 #include "base/files/file_util.h"
-#include "base/logging.h"
+#include "base/test/scoped_drop_log_lines.h"
 #include "base/test/scoped_path_override.h"
 #include "base/test/task_environment.h"
 #include "base/util_vorq/tool_service.h"
@@ -17,20 +17,6 @@ constexpr char kTypicalConfig[] =
     "{\n   \"guid\": \"4C4C4544004235108052B4C04F4E3232\",\n"
     "   \"needUploadInstallInfo\": false\n}\n";
 
-// Keeps the service's log lines out of the measurement.
-class ScopedDropLogLines {
- public:
-  ScopedDropLogLines() : previous_(logging::GetLogMessageHandler()) {
-    logging::SetLogMessageHandler([](logging::LogSeverity, const char*, int,
-                                     size_t,
-                                     const std::string&) { return true; });
-  }
-  ~ScopedDropLogLines() { logging::SetLogMessageHandler(previous_); }
-
- private:
-  logging::LogMessageHandlerFunction previous_;
-};
-
 // Start-up with a typical config.ini: no report is owed, the configuration
 // request is posted to a pool that never runs it.
 void BM_PreProfileInit(benchmark::State& state) {
@@ -38,7 +24,7 @@ void BM_PreProfileInit(benchmark::State& state) {
   base::WriteFile(user_data.path().Append("config.ini"), kTypicalConfig);
   base::test::TaskEnvironment env(
       base::test::TaskEnvironment::ThreadPoolExecutionMode::QUEUED);
-  ScopedDropLogLines quiet;
+  base::test::ScopedDropLogLines quiet;
   for (auto _ : state) {
     base::ShadowingAtExitManager run_scope;
     ToolService::GetInstance()->PreProfileInit();
@@ -64,7 +50,7 @@ void BM_PostMainMessageLoopRunWrite(benchmark::State& state) {
   base::WriteFile(user_data.path().Append("config.ini"), kTypicalConfig);
   base::test::TaskEnvironment env(
       base::test::TaskEnvironment::ThreadPoolExecutionMode::QUEUED);
-  ScopedDropLogLines quiet;
+  base::test::ScopedDropLogLines quiet;
   base::ShadowingAtExitManager run_scope;
   ToolService* service = ToolService::GetInstance();
   service->PreProfileInit();
