@@ -120,9 +120,10 @@ endif()
 # Benchmarks: built, never run as tests.
 vexo_glob_matching(VEXO_PERFTEST_SOURCES "_perftest\\.cc$" ${VEXO_TREE})
 if(VEXO_PERFTEST_SOURCES)
-  add_executable(vexo_perftests ${VEXO_PERFTEST_SOURCES})
+  add_executable(vexo_perftests ${VEXO_PERFTEST_SOURCES}
+                 testing/run_all_perftests.cc)
   target_link_libraries(vexo_perftests PRIVATE vexo_test_support
-                        benchmark::benchmark_main)
+                        benchmark::benchmark)
 endif()
 
 if(VEXO_FUZZ)
