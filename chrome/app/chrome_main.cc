@@ -74,8 +74,6 @@ base::FilePath DefaultUserDataDir() {
   return base::FilePath(home).Append(".config").Append("vexo");
 }
 
-// Creates |dir| if missing and returns its absolute, resolved form; empty on
-// failure.
 // Creates |dir| if needed and returns its absolute form; empty when it cannot
 // be made or written, since the browser could save nothing there.
 base::FilePath PrepareUserDataDir(const base::FilePath& dir) {
