@@ -58,8 +58,9 @@ list(FILTER VEXO_VORQ_SOURCES EXCLUDE REGEX "/base/util_vorq/http[^/]*\\.cc$")
 vexo_add_library(vexo_vorq SOURCES ${VEXO_VORQ_SOURCES}
                  DEPS vexo_profiles vexo_vorq_http)
 
-# The rest of the browser: profiles, main parts, UI and WebUI, components.
-vexo_glob_product(VEXO_BROWSER_SOURCES chrome components)
+# The rest of the browser: profiles, main parts, UI and WebUI, components, the
+# content layer's browser interfaces and the UI base (strings, resources).
+vexo_glob_product(VEXO_BROWSER_SOURCES chrome components content ui)
 list(FILTER VEXO_BROWSER_SOURCES EXCLUDE REGEX
      "/components/(prefs|pref_registry|sync_preferences)/|/chrome/app/")
 foreach(file IN LISTS VEXO_PROFILES_SOURCES)
@@ -81,7 +82,7 @@ if(EXISTS "${CMAKE_SOURCE_DIR}/chrome/app/chrome_main.cc")
 endif()
 
 # Test support: fixtures, fakes and helpers shared by the test binaries.
-set(VEXO_TREE base url services components chrome testing)
+set(VEXO_TREE base url services components content ui chrome testing)
 vexo_glob_matching(VEXO_TEST_SUPPORT_SOURCES
                    "/test/|/testing_[^/]*\\.cc$|_test_util\\.cc$" ${VEXO_TREE})
 list(FILTER VEXO_TEST_SUPPORT_SOURCES EXCLUDE REGEX

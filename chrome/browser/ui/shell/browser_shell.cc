@@ -5,97 +5,65 @@
 #include <poll.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <thread>
 #include <utility>
 
-#include "base/files/file_util.h"
 #include "base/functional/bind.h"
-#include "base/json/json_writer.h"
 #include "base/location.h"
 #include "base/task/single_thread_task_runner.h"
-#include "base/util_vorq/tool_service.h"
-#include "base/values.h"
-#include "chrome/browser/browser_process.h"
 #include "chrome/browser/chrome_browser_main.h"
 #include "chrome/browser/profiles/profile.h"
-#include "chrome/browser/profiles/profile_manager.h"
+#include "chrome/browser/ui/shell/shell_commands.h"
 #include "chrome/browser/ui/startup/startup_browser_creator.h"
-#include "chrome/browser/ui/webui/settings/reset_settings_handler.h"
-#include "chrome/common/pref_names.h"
-#include "components/bookmarks/common/bookmark_pref_names.h"
-#include "components/prefs/pref_service.h"
 
 namespace {
 
-// The preferences that the vendor layer gives defaults to or writes.
-constexpr const char* kVendorPrefs[] = {
-    prefs::kRestoreOnStartup,
-    prefs::kURLsToRestoreOnStartup,
-    prefs::kHomePage,
-    prefs::kHomePageIsNewTabPage,
-    prefs::kShowHomeButton,
-    bookmarks::prefs::kShowBookmarkBar,
-    bookmarks::prefs::kShowAppsShortcutInBookmarkBar,
-    kZuvFirstInit,
-};
+using shell::Print;
+using shell::PrintError;
 
-constexpr char kWhitespace[] = " \t\r\n";
+constexpr char kBlanks[] = " \t\r\n";
 
-std::string_view Trim(std::string_view text) {
-  const size_t begin = text.find_first_not_of(kWhitespace);
-  if (begin == std::string_view::npos)
-    return std::string_view();
-  return text.substr(begin, text.find_last_not_of(kWhitespace) - begin + 1);
+bool Help(BrowserShell& shell, std::string_view) {
+  std::string text = "Commands:\n";
+  for (const ShellCommand& command : shell.commands()) {
+    std::string usage = command.name;
+    if (command.usage)
+      usage += std::string(" ") + command.usage;
+    usage.resize(std::max<size_t>(usage.size(), 20), ' ');
+    text += "  " + usage + " " + command.help + "\n";
+  }
+  Print(text);
+  return true;
 }
 
-void Print(const std::string& text) {
-  std::fputs(text.c_str(), stdout);
-  std::fflush(stdout);
+bool QuitCommand(BrowserShell& shell, std::string_view) {
+  shell.Quit(0);
+  return true;
 }
 
-void PrintError(const std::string& text) {
-  std::fprintf(stderr, "vexo: %s\n", text.c_str());
-  std::fflush(stderr);
+ShellCommands AllCommands() {
+  ShellCommands commands = {
+      {"help", nullptr, ShellCommand::Args::kNone, "list the commands", &Help},
+  };
+  for (ShellCommands area : {ProfileCommands()})
+    commands.insert(commands.end(), area.begin(), area.end());
+  commands.push_back({"quit", nullptr, ShellCommand::Args::kNone,
+                      "shut the browser down (also at the end of input)",
+                      &QuitCommand});
+  return commands;
 }
 
-std::string Quoted(std::string_view text) {
-  return "\"" + std::string(text) + "\"";
-}
-
-std::string ProfileName(const Profile* profile) {
-  return profile->GetPath().BaseName().value();
-}
-
-std::string DescribeProfile(const Profile* profile) {
-  std::string text = ProfileName(profile) + " (" + profile->GetPath().value();
+std::string DescribeStartup(const Profile* profile, const StartupPages& pages) {
+  std::string text =
+      "Start-up profile: " + profile->GetPath().BaseName().value() + " (" +
+      profile->GetPath().value();
   if (profile->IsNewProfile())
     text += ", new";
-  if (profile->IsGuestSession())
-    text += ", guest";
-  else if (profile->IsSystemProfile())
-    text += ", system";
-  return text + ")";
-}
-
-std::string DescribePages(const StartupPages& pages) {
-  std::string text;
+  text += ")\nStart-up pages:\n";
   for (const std::string& line : pages.Describe())
     text += "  " + line + "\n";
   return text;
-}
-
-std::string DescribePref(const PrefService& prefs, const char* path) {
-  const PrefService::Preference* pref = prefs.FindPreference(path);
-  if (!pref)
-    return std::string(path) + ": not registered";
-  std::string value;
-  base::JSONWriter::Write(*pref->GetValue(), &value);
-  const char* source = pref->IsManaged()        ? "policy"
-                       : pref->HasUserSetting() ? "user"
-                                                : "default";
-  return std::string(path) + " = " + value + " (" + source + ")";
 }
 
 }  // namespace
@@ -183,48 +151,12 @@ class BrowserShell::InputReader {
   std::thread thread_;
 };
 
-struct BrowserShell::Command {
-  const char* name;
-  // Name of the one argument, or null for none.
-  const char* argument;
-  const char* help;
-  bool (BrowserShell::*run)(std::string_view argument);
-};
-
-// static
-const std::vector<BrowserShell::Command>& BrowserShell::Commands() {
-  static const std::vector<Command> commands = {
-      {"help", nullptr, "list the commands", &BrowserShell::Help},
-      {"prefs", nullptr,
-       "show the vendor-relevant preferences of the current profile",
-       &BrowserShell::ShowPrefs},
-      {"profiles", nullptr, "list the loaded profiles (* marks the current)",
-       &BrowserShell::ListProfiles},
-      {"new-profile", nullptr, "add a profile and switch to it",
-       &BrowserShell::NewProfile},
-      {"switch-profile", "NAME",
-       "switch to the profile directory NAME, e.g. \"Profile 1\"",
-       &BrowserShell::SwitchProfile},
-      {"reset", nullptr,
-       "reset the settings of the current profile, as the settings page does",
-       &BrowserShell::ResetSettings},
-      {"pages", nullptr, "show the start-up pages of the current profile",
-       &BrowserShell::ShowPages},
-      {"state", nullptr,
-       "show the installation identity, whether its report is owed, and the "
-       "state file",
-       &BrowserShell::ShowState},
-      {"quit", nullptr, "shut the browser down (also at the end of input)",
-       &BrowserShell::QuitCommand},
-  };
-  return commands;
-}
-
 BrowserShell::BrowserShell(ChromeBrowserMainParts* parts,
                            std::optional<std::vector<std::string>> script,
                            int input_fd)
     : parts_(parts),
       quit_closure_(parts->QuitClosure()),
+      commands_(AllCommands()),
       script_(std::move(script)),
       input_fd_(input_fd),
       interactive_(!script_ && isatty(input_fd)) {}
@@ -233,8 +165,7 @@ BrowserShell::~BrowserShell() = default;
 
 void BrowserShell::Start() {
   profile_ = parts_->profile();
-  Print("Start-up profile: " + DescribeProfile(profile_) +
-        "\nStart-up pages:\n" + DescribePages(parts_->startup_pages()));
+  Print(DescribeStartup(profile_, parts_->startup_pages()));
   if (script_) {
     base::SingleThreadTaskRunner::GetCurrentDefault()->PostTask(
         FROM_HERE, base::BindOnce(&BrowserShell::RunNextScriptCommand,
@@ -293,28 +224,42 @@ bool BrowserShell::RunLine(std::string_view line) {
     PrintError("a command cannot hold a NUL character");
     return false;
   }
-  line = Trim(line);
-  if (line.empty() || line.front() == '#')
+  const std::string_view trimmed = shell::Trim(line);
+  if (trimmed.empty() || trimmed.front() == '#')
     return true;
-  const size_t name_end = line.find_first_of(kWhitespace);
-  const std::string_view name = line.substr(0, name_end);
-  const std::string_view argument = name_end == std::string_view::npos
-                                        ? std::string_view()
-                                        : Trim(line.substr(name_end));
-  for (const Command& command : Commands()) {
+  const size_t name_begin = line.find_first_not_of(kBlanks);
+  const size_t name_end = line.find_first_of(kBlanks, name_begin);
+  const std::string_view name = line.substr(name_begin, name_end - name_begin);
+  const std::string_view rest = name_end == std::string_view::npos
+                                    ? std::string_view()
+                                    : line.substr(name_end);
+  for (const ShellCommand& command : commands_) {
     if (name != command.name)
       continue;
-    if (!command.argument && !argument.empty()) {
-      PrintError(std::string(name) + ": takes no argument");
-      return false;
+    std::string_view argument = shell::Trim(rest);
+    switch (command.args) {
+      case ShellCommand::Args::kNone:
+        if (!argument.empty()) {
+          PrintError(std::string(name) + ": takes no argument");
+          return false;
+        }
+        break;
+      case ShellCommand::Args::kRequired:
+        if (argument.empty()) {
+          PrintError(std::string(name) + ": missing argument " + command.usage);
+          return false;
+        }
+        break;
+      case ShellCommand::Args::kOptional:
+        break;
+      case ShellCommand::Args::kRaw:
+        argument = rest.empty() ? rest : rest.substr(1);
+        break;
     }
-    if (command.argument && argument.empty()) {
-      PrintError(std::string(name) + ": missing argument " + command.argument);
-      return false;
-    }
-    return (this->*command.run)(argument);
+    return command.run(*this, argument);
   }
-  PrintError("unknown command " + Quoted(name) + "; \"help\" lists them");
+  PrintError("unknown command " + shell::Quoted(name) +
+             "; \"help\" lists them");
   return false;
 }
 
@@ -330,108 +275,4 @@ void BrowserShell::Quit(int exit_code) {
 void BrowserShell::Prompt() {
   if (interactive_ && !quitting_)
     Print("> ");
-}
-
-bool BrowserShell::Help(std::string_view) {
-  std::string text = "Commands:\n";
-  for (const Command& command : Commands()) {
-    std::string usage = command.name;
-    if (command.argument)
-      usage += std::string(" ") + command.argument;
-    usage.resize(std::max<size_t>(usage.size(), 20), ' ');
-    text += "  " + usage + " " + command.help + "\n";
-  }
-  Print(text);
-  return true;
-}
-
-bool BrowserShell::ShowPrefs(std::string_view) {
-  const PrefService* prefs = profile_->GetPrefs();
-  std::string text = "Preferences of " + ProfileName(profile_) + ":\n";
-  for (const char* path : kVendorPrefs)
-    text += "  " + DescribePref(*prefs, path) + "\n";
-  Print(text);
-  return true;
-}
-
-bool BrowserShell::ListProfiles(std::string_view) {
-  std::string text = "Profiles:\n";
-  for (Profile* profile :
-       g_browser_process->profile_manager()->GetLoadedProfiles()) {
-    text +=
-        (profile == profile_ ? "* " : "  ") + DescribeProfile(profile) + "\n";
-  }
-  Print(text);
-  return true;
-}
-
-bool BrowserShell::NewProfile(std::string_view) {
-  ProfileManager* manager = g_browser_process->profile_manager();
-  Profile* profile =
-      manager->GetProfile(manager->GenerateNextProfileDirectoryPath());
-  if (!profile) {
-    PrintError("new-profile: the profile cannot be made");
-    return false;
-  }
-  profile_ = profile;
-  Print("Added profile " + DescribeProfile(profile) + ", now current\n");
-  return true;
-}
-
-bool BrowserShell::SwitchProfile(std::string_view name) {
-  ProfileManager* manager = g_browser_process->profile_manager();
-  const base::FilePath path = manager->user_data_dir().Append(name);
-  const bool plain_name =
-      name.find('/') == std::string_view::npos && name != "." && name != "..";
-  Profile* profile = manager->GetProfileByPath(path);
-  if (!profile && plain_name && path != manager->GetGuestProfilePath() &&
-      path != manager->GetSystemProfilePath() && base::DirectoryExists(path)) {
-    profile = manager->GetProfile(path);
-  }
-  if (!profile || !profile->IsRegularProfile()) {
-    PrintError("switch-profile: no profile " + Quoted(name) +
-               "; \"profiles\" lists them");
-    return false;
-  }
-  profile_ = profile;
-  Print("Current profile: " + DescribeProfile(profile) + "\n");
-  return true;
-}
-
-bool BrowserShell::ResetSettings(std::string_view) {
-  std::unique_ptr<settings::ResetSettingsHandler>& handler =
-      reset_handlers_[profile_];
-  if (!handler)
-    handler = std::make_unique<settings::ResetSettingsHandler>(profile_);
-  base::Value::List args;
-  args.Append("shell-reset");
-  args.Append(false);
-  args.Append("shell");
-  handler->HandleResetProfileSettings(args);
-  Print("Reset the settings of " + ProfileName(profile_) + "\n");
-  return true;
-}
-
-bool BrowserShell::ShowPages(std::string_view) {
-  Print("Start-up pages of " + ProfileName(profile_) + ":\n" +
-        DescribePages(StartupBrowserCreator::GetStartupPages(profile_)));
-  return true;
-}
-
-bool BrowserShell::ShowState(std::string_view) {
-  const ToolService* service = ToolService::GetInstance();
-  const base::Value* config = service->config();
-  const base::Value::Dict* dict = config ? config->GetIfDict() : nullptr;
-  const std::optional<bool> owed =
-      dict ? dict->FindBool("needUploadInstallInfo") : std::nullopt;
-  Print("Installation identity: " + service->guid() +
-        "\nInstallation report owed: " +
-        (owed ? (*owed ? "yes" : "no") : "not recorded") +
-        "\nState file: " + service->config_path().value() + "\n");
-  return true;
-}
-
-bool BrowserShell::QuitCommand(std::string_view) {
-  Quit(0);
-  return true;
 }

@@ -1,27 +1,26 @@
 // A command interpreter in place of the browser's windows. Once the main loop
 // runs, it reports the start-up profile and the pages it opens, then runs
-// commands on the UI thread that show and change the profiles, until "quit"
-// or the end of the input. Output goes to stdout, errors to stderr.
+// commands on the UI thread, until "quit" or the end of the input. Each area
+// of the browser hands it a table of commands (shell_commands.h). Output goes
+// to stdout, errors to stderr.
 #ifndef CHROME_BROWSER_UI_SHELL_BROWSER_SHELL_H_
 #define CHROME_BROWSER_UI_SHELL_BROWSER_SHELL_H_
 
 #include <unistd.h>
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "base/functional/callback.h"
+#include "chrome/browser/ui/shell/shell_command.h"
 
 class ChromeBrowserMainParts;
 class Profile;
-
-namespace settings {
-class ResetSettingsHandler;
-}  // namespace settings
 
 class BrowserShell {
  public:
@@ -41,11 +40,28 @@ class BrowserShell {
   // 0, or 1 when a non-interactive run ended at a bad command.
   int exit_code() const { return exit_code_; }
 
+  // For the commands.
+  ChromeBrowserMainParts* parts() const { return parts_; }
+  // The profile the commands act on.
+  Profile* profile() const { return profile_; }
+  void set_profile(Profile* profile) { profile_ = profile; }
+  // Every command, in the order "help" lists them.
+  const ShellCommands& commands() const { return commands_; }
+  // Ends the main loop (the runner's shutdown follows).
+  void Quit(int exit_code);
+
+  // State of an area's commands, made on first use and kept as long as the
+  // shell. T must be default-constructible.
+  template <typename T>
+  T& AreaState() {
+    std::shared_ptr<void>& slot = area_states_[std::type_index(typeid(T))];
+    if (!slot)
+      slot = std::make_shared<T>();
+    return *static_cast<T*>(slot.get());
+  }
+
  private:
   class InputReader;
-  struct Command;
-
-  static const std::vector<Command>& Commands();
 
   void OnInputLine(std::string line);
   // |read_errno| is 0 at the end of the input, else the read error.
@@ -53,31 +69,18 @@ class BrowserShell {
   void RunNextScriptCommand();
   // Runs one line; false when the command is unknown or its arguments bad.
   bool RunLine(std::string_view line);
-  // Ends the main loop (the runner's shutdown follows).
-  void Quit(int exit_code);
   void Prompt();
-
-  bool Help(std::string_view arg);
-  bool ShowPrefs(std::string_view arg);
-  bool ListProfiles(std::string_view arg);
-  bool NewProfile(std::string_view arg);
-  bool SwitchProfile(std::string_view arg);
-  bool ResetSettings(std::string_view arg);
-  bool ShowPages(std::string_view arg);
-  bool ShowState(std::string_view arg);
-  bool QuitCommand(std::string_view arg);
 
   ChromeBrowserMainParts* const parts_;
   const base::RepeatingClosure quit_closure_;
+  const ShellCommands commands_;
   std::optional<std::vector<std::string>> script_;
   size_t next_script_command_ = 0;
   const int input_fd_;
   const bool interactive_;
   std::unique_ptr<InputReader> reader_;
   Profile* profile_ = nullptr;
-  // One settings page per profile that was reset.
-  std::map<Profile*, std::unique_ptr<settings::ResetSettingsHandler>>
-      reset_handlers_;
+  std::unordered_map<std::type_index, std::shared_ptr<void>> area_states_;
   bool quitting_ = false;
   int exit_code_ = 0;
 };

@@ -1,0 +1,46 @@
+// A shell command and the output helpers that the commands share. Each area
+// of the browser hands the shell a table of its commands (shell_commands.h).
+#ifndef CHROME_BROWSER_UI_SHELL_SHELL_COMMAND_H_
+#define CHROME_BROWSER_UI_SHELL_SHELL_COMMAND_H_
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class BrowserShell;
+
+struct ShellCommand {
+  enum class Args {
+    kNone,      // No argument.
+    kRequired,  // The rest of the line, trimmed, not empty.
+    kOptional,  // The rest of the line, trimmed, maybe empty.
+    kRaw,       // The rest of the line after one separator, untrimmed.
+  };
+
+  const char* name;
+  // The arguments' synopsis for "help" (e.g. "URL [TITLE]"); null for none.
+  const char* usage;
+  Args args;
+  const char* help;
+  // False when the command failed; it has printed why.
+  bool (*run)(BrowserShell& shell, std::string_view argument);
+};
+
+using ShellCommands = std::vector<ShellCommand>;
+
+namespace shell {
+
+// Writes |text| to standard output.
+void Print(const std::string& text);
+// Writes "vexo: |text|" and a line end to standard error.
+void PrintError(const std::string& text);
+// |text| in double quotes.
+std::string Quoted(std::string_view text);
+// |text| without leading and trailing blanks (space, tab, CR, LF).
+std::string_view Trim(std::string_view text);
+// The blank-separated words of |text|.
+std::vector<std::string_view> SplitWords(std::string_view text);
+
+}  // namespace shell
+
+#endif  // CHROME_BROWSER_UI_SHELL_SHELL_COMMAND_H_

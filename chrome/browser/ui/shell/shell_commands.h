@@ -1,0 +1,10 @@
+// The command tables of the browser's areas, in the order "help" lists them.
+#ifndef CHROME_BROWSER_UI_SHELL_SHELL_COMMANDS_H_
+#define CHROME_BROWSER_UI_SHELL_SHELL_COMMANDS_H_
+
+#include "chrome/browser/ui/shell/shell_command.h"
+
+// Profiles, their preferences and start-up pages, the installation state.
+ShellCommands ProfileCommands();
+
+#endif  // CHROME_BROWSER_UI_SHELL_SHELL_COMMANDS_H_
