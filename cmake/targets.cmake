@@ -28,13 +28,15 @@ vexo_glob_product(VEXO_PREFS_SOURCES components/prefs components/pref_registry
                   components/sync_preferences)
 vexo_add_library(vexo_prefs SOURCES ${VEXO_PREFS_SOURCES} DEPS vexo_base)
 
-# The browser's profile interfaces and start-up preferences, which the vendor
-# service uses; the rest of chrome/browser sits above the vendor service.
+# The browser context, the profile interfaces and start-up preferences, which
+# the vendor service uses; the rest of chrome/browser sits above the vendor
+# service.
 set(VEXO_PROFILES_FILES
     chrome/browser/browser_process.cc
     chrome/browser/profiles/profile.cc
     chrome/browser/profiles/profile_manager.cc
-    chrome/browser/prefs/session_startup_pref.cc)
+    chrome/browser/prefs/session_startup_pref.cc
+    content/public/browser/browser_context.cc)
 set(VEXO_PROFILES_SOURCES)
 foreach(file IN LISTS VEXO_PROFILES_FILES)
   if(EXISTS "${CMAKE_SOURCE_DIR}/${file}")

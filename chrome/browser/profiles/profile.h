@@ -3,14 +3,19 @@
 #define CHROME_BROWSER_PROFILES_PROFILE_H_
 
 #include "base/files/file_path.h"
+#include "content/public/browser/browser_context.h"
 
 class PrefService;
+
+namespace content {
+class WebUI;
+}  // namespace content
 
 namespace user_prefs {
 class PrefRegistrySyncable;
 }  // namespace user_prefs
 
-class Profile {
+class Profile : public content::BrowserContext {
  public:
   // Told when a profile makes its primary off-the-record profile.
   class Delegate {
@@ -23,7 +28,12 @@ class Profile {
 
   Profile(const Profile&) = delete;
   Profile& operator=(const Profile&) = delete;
-  virtual ~Profile();
+  ~Profile() override;
+
+  // Every browser context of this browser is a profile.
+  static Profile* FromBrowserContext(content::BrowserContext* browser_context);
+  // The profile of an internal page's tab.
+  static Profile* FromWebUI(content::WebUI* web_ui);
 
   virtual base::FilePath GetPath() const = 0;
   virtual PrefService* GetPrefs() = 0;
