@@ -7,11 +7,6 @@ Profile::Profile() = default;
 
 Profile::~Profile() = default;
 
-// static
-Profile* Profile::FromBrowserContext(content::BrowserContext* browser_context) {
-  return static_cast<Profile*>(browser_context);
-}
-
 bool Profile::IsGuestSession() const {
   return false;
 }

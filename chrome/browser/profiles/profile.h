@@ -30,15 +30,15 @@ class Profile : public content::BrowserContext {
   Profile& operator=(const Profile&) = delete;
   ~Profile() override;
 
-  // Every browser context of this browser is a profile.
-  static Profile* FromBrowserContext(content::BrowserContext* browser_context);
-  // The profile of an internal page's tab.
+  // The profile behind a context of the browser, which is always one.
+  static Profile* FromBrowserContext(content::BrowserContext* context) {
+    return static_cast<Profile*>(context);
+  }
+  // The profile of an internal page.
   static Profile* FromWebUI(content::WebUI* web_ui);
 
-  virtual base::FilePath GetPath() const = 0;
   virtual PrefService* GetPrefs() = 0;
   virtual const PrefService* GetPrefs() const = 0;
-  virtual bool IsOffTheRecord() const = 0;
   virtual Profile* GetOriginalProfile() = 0;
   virtual Profile* GetPrimaryOTRProfile(bool create_if_needed) = 0;
   virtual bool HasPrimaryOTRProfile() = 0;

@@ -1,8 +1,10 @@
-// The browser-side state of one profile, as the content layer sees it. Other
-// layers keep per-context state on it as user data.
+// The browser's state for one user: the base of a profile. Services that
+// belong to a context are kept by their factories, keyed by the context;
+// other per-context state is kept on it as user data.
 #ifndef CONTENT_PUBLIC_BROWSER_BROWSER_CONTEXT_H_
 #define CONTENT_PUBLIC_BROWSER_BROWSER_CONTEXT_H_
 
+#include "base/files/file_path.h"
 #include "base/supports_user_data.h"
 
 namespace content {
@@ -12,6 +14,9 @@ class BrowserContext : public base::SupportsUserData {
   BrowserContext(const BrowserContext&) = delete;
   BrowserContext& operator=(const BrowserContext&) = delete;
   ~BrowserContext() override;
+
+  virtual base::FilePath GetPath() const = 0;
+  virtual bool IsOffTheRecord() const = 0;
 
  protected:
   BrowserContext();

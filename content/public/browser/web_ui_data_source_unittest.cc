@@ -2,16 +2,14 @@
 
 #include <string>
 
-#include "content/public/browser/browser_context.h"
+#include "chrome/test/base/testing_profile.h"
 #include "gtest/gtest.h"
 
 namespace content {
 namespace {
 
-class TestBrowserContext : public BrowserContext {};
-
 TEST(WebUIDataSourceTest, BothFormsOfAddStringStoreUtf8) {
-  TestBrowserContext context;
+  TestingProfile context;
   WebUIDataSource* source = WebUIDataSource::CreateAndAdd(&context, "page");
   EXPECT_EQ("page", source->GetSource());
 
@@ -35,7 +33,7 @@ TEST(WebUIDataSourceTest, BothFormsOfAddStringStoreUtf8) {
 }
 
 TEST(WebUIDataSourceTest, SourcesAreKeptPerContextAndReplacedByName) {
-  TestBrowserContext context, other_context;
+  TestingProfile context, other_context;
   EXPECT_EQ(nullptr, WebUIDataSource::Find(&context, "page"));
 
   WebUIDataSource* first = WebUIDataSource::CreateAndAdd(&context, "page");

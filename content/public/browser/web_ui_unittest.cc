@@ -5,15 +5,13 @@
 #include <vector>
 
 #include "base/functional/bind.h"
-#include "content/public/browser/browser_context.h"
+#include "chrome/test/base/testing_profile.h"
 #include "content/public/browser/web_ui_controller.h"
 #include "content/public/browser/web_ui_message_handler.h"
 #include "gtest/gtest.h"
 
 namespace content {
 namespace {
-
-class TestBrowserContext : public BrowserContext {};
 
 // Records the first argument of each "ping" it receives.
 class PingHandler : public WebUIMessageHandler {
@@ -36,7 +34,7 @@ class PingHandler : public WebUIMessageHandler {
 };
 
 TEST(WebUITest, MessagesReachTheHandlerThatRegisteredThem) {
-  TestBrowserContext context;
+  TestingProfile context;
   WebUI web_ui(&context);
   EXPECT_EQ(&context, web_ui.GetBrowserContext());
   EXPECT_EQ(nullptr, web_ui.GetWebContents());
@@ -66,7 +64,7 @@ TEST(WebUITest, MessagesReachTheHandlerThatRegisteredThem) {
 }
 
 TEST(WebUITest, OwnsItsController) {
-  TestBrowserContext context;
+  TestingProfile context;
   WebUI web_ui(&context);
   EXPECT_EQ(nullptr, web_ui.GetController());
   auto controller = std::make_unique<WebUIController>(&web_ui);
