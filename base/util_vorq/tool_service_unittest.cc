@@ -183,7 +183,23 @@ TEST_F(ToolServiceTest, ConfigStates) {
        false, false,
        "{\n   \"Alpha\": {\n      \"a\": null,\n      \"b\": 1.5\n   },\n"
        "   \"guid\": \"g\",\n   \"needUploadInstallInfo\": false,\n"
-       "   \"zeta\": [\n      1,\n      \"two\"\n   ]\n}\n"},
+       "   \"zeta\": [ 1, \"two\" ]\n}\n"},
+      {"byte-order mark",
+       "\xEF\xBB\xBF{\"guid\": \"bom-id\", \"needUploadInstallInfo\": false}",
+       false, false, FourLineConfig("bom-id", false)},
+      {"empty containers and nested lists",
+       R"({"guid": "g", "d": {}, "l": [], "n": [[], [{}], {"x": []}]})", false,
+       false,
+       "{\n   \"d\": {\n   },\n   \"guid\": \"g\",\n   \"l\": [  ],\n"
+       "   \"n\": [ [  ], [ {\n   } ], {\n      \"x\": [  ]\n   } ]\n}\n"},
+      {"doubles",
+       R"({"guid": "g", "a": 3e9, "b": 1E21, "c": 0.1, "d": -2.50,
+           "e": 1e-7, "f": 0.000001, "g": 12345678901234567890, "h": 1.0})",
+       false, false,
+       "{\n   \"a\": 3000000000.0,\n   \"b\": 1e+21,\n   \"c\": 0.1,\n"
+       "   \"d\": -2.5,\n   \"e\": 1e-7,\n   \"f\": 0.000001,\n"
+       "   \"g\": 12345678901234567000.0,\n   \"guid\": \"g\",\n"
+       "   \"h\": 1.0\n}\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
