@@ -114,6 +114,8 @@ PrepopulatedPageList TopSitesImpl::GetPrepopulatedPages() const {
   return prepopulated_pages_;
 }
 
+void TopSitesImpl::ShutdownOnUIThread() {}
+
 void TopSitesImpl::SetTopSites(MostVisitedURLList top_sites) {
   AddPrepopulatedPages(&top_sites);
   if (top_sites == top_sites_)

@@ -10,6 +10,7 @@
 #include "base/files/file_path.h"
 #include "base/functional/callback.h"
 #include "components/history/core/browser/history_types.h"
+#include "components/keyed_service/core/refcounted_keyed_service.h"
 
 class PrefRegistrySimple;
 class PrefService;
@@ -17,7 +18,7 @@ class GURL;
 
 namespace history {
 
-class TopSitesImpl {
+class TopSitesImpl : public RefcountedKeyedService {
  public:
   using GetMostVisitedURLsCallback =
       base::OnceCallback<void(const MostVisitedURLList&)>;
@@ -30,7 +31,6 @@ class TopSitesImpl {
                const PrepopulatedPageList& prepopulated_pages);
   TopSitesImpl(const TopSitesImpl&) = delete;
   TopSitesImpl& operator=(const TopSitesImpl&) = delete;
-  ~TopSitesImpl();
 
   static void RegisterPrefs(PrefRegistrySimple* registry);
 
@@ -54,8 +54,13 @@ class TopSitesImpl {
 
   PrepopulatedPageList GetPrepopulatedPages() const;
 
+  // RefcountedKeyedService:
+  void ShutdownOnUIThread() override;
+
  private:
   friend class TopSitesImplTest;
+
+  ~TopSitesImpl() override;
 
   // Puts the prepopulated pages at the head of |top_sites|, compares it with
   // the current list and stores it when it differs.
