@@ -21,6 +21,16 @@ inline constexpr char ZuvDefaultHomepageUrl[] =
 inline constexpr char ZuvDefaultStartupUrl[] =
     "https://start.vexo-browser.example";
 
+// Default top-site tiles: redirect links on the vendor web site, and the
+// shopping site's affiliate link with the vendor's (placeholder) codes.
+inline constexpr char kTile1688Url[] =
+    "https://www.vexo-browser.example/go/1688";
+inline constexpr char kTileJdUrl[] = "https://www.vexo-browser.example/go/jd";
+inline constexpr char kTileTaobaoUrl[] =
+    "https://ai.taobao.com/?pid=mm_0000000000_0000000000_0000000000";
+inline constexpr char kTileHao123Url[] =
+    "https://www.vexo-browser.example/go/hao123";
+
 }  // namespace zuv
 
 #endif  // BASE_UTIL_VORQ_VORQ_ENDPOINTS_H_
