@@ -34,7 +34,8 @@ set(VEXO_PROFILES_FILES
     chrome/browser/browser_process.cc
     chrome/browser/profiles/profile.cc
     chrome/browser/profiles/profile_manager.cc
-    chrome/browser/prefs/session_startup_pref.cc)
+    chrome/browser/prefs/session_startup_pref.cc
+    content/public/browser/browser_context.cc)
 set(VEXO_PROFILES_SOURCES)
 foreach(file IN LISTS VEXO_PROFILES_FILES)
   if(EXISTS "${CMAKE_SOURCE_DIR}/${file}")

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/files/file_path.h"
@@ -62,6 +63,8 @@ class ToolService : public ProfileManagerObserver {
 
   // The installation state as held in memory.
   const std::string& guid() const { return guid_; }
+  // Stands in for the identity that start-up reads or makes.
+  void SetGuidForTesting(std::string guid) { guid_ = std::move(guid); }
   const base::Value* config() const { return config_.get(); }
   const base::FilePath& config_path() const { return config_path_; }
 
