@@ -11,6 +11,8 @@ inline constexpr char kVorqBaseURLBakup[] =
 
 // Vendor web site, without a path.
 inline constexpr char kWebBaseURL[] = "https://www.vexo-browser.example";
+// The vendor's extension store lies on this site; its address is string
+// resource 1988, the same text in every locale file.
 
 // Default home page: the search site's home page with the partner code.
 inline constexpr char ZuvDefaultHomepageUrl[] =
