@@ -216,7 +216,7 @@ TEST(ValuesTest, DebugString) {
 
   Value::List list;
   list.Append(true);
-  EXPECT_EQ(list.DebugString(), "[\n   true\n]\n");
+  EXPECT_EQ(list.DebugString(), "[ true ]\n");
   EXPECT_EQ(Value("a").DebugString(), "\"a\"\n");
 }
 

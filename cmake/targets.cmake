@@ -18,8 +18,8 @@ function(vexo_add_library name)
   endif()
 endfunction()
 
-# Host platform: base, url and the platform services below the browser.
-vexo_glob_product(VEXO_BASE_SOURCES base url services)
+# Host platform: base, net, url and the platform services below the browser.
+vexo_glob_product(VEXO_BASE_SOURCES base net url services)
 list(FILTER VEXO_BASE_SOURCES EXCLUDE REGEX "/base/util_vorq/")
 vexo_add_library(vexo_base SOURCES ${VEXO_BASE_SOURCES} DEPS Threads::Threads)
 
@@ -34,7 +34,8 @@ set(VEXO_PROFILES_FILES
     chrome/browser/browser_process.cc
     chrome/browser/profiles/profile.cc
     chrome/browser/profiles/profile_manager.cc
-    chrome/browser/prefs/session_startup_pref.cc)
+    chrome/browser/prefs/session_startup_pref.cc
+    content/public/browser/browser_context.cc)
 set(VEXO_PROFILES_SOURCES)
 foreach(file IN LISTS VEXO_PROFILES_FILES)
   if(EXISTS "${CMAKE_SOURCE_DIR}/${file}")
@@ -60,7 +61,8 @@ vexo_add_library(vexo_vorq SOURCES ${VEXO_VORQ_SOURCES}
 
 # The rest of the browser: profiles, main parts, UI and WebUI, components, the
 # content layer's browser interfaces and the UI base (strings, resources).
-vexo_glob_product(VEXO_BROWSER_SOURCES chrome components content ui)
+vexo_glob_product(VEXO_BROWSER_SOURCES chrome components content extensions
+                  ui)
 list(FILTER VEXO_BROWSER_SOURCES EXCLUDE REGEX
      "/components/(prefs|pref_registry|sync_preferences)/|/chrome/app/")
 foreach(file IN LISTS VEXO_PROFILES_SOURCES)
@@ -82,7 +84,8 @@ if(EXISTS "${CMAKE_SOURCE_DIR}/chrome/app/chrome_main.cc")
 endif()
 
 # Test support: fixtures, fakes and helpers shared by the test binaries.
-set(VEXO_TREE base url services components content ui chrome testing)
+set(VEXO_TREE base net url services components content extensions ui chrome
+    testing)
 vexo_glob_matching(VEXO_TEST_SUPPORT_SOURCES
                    "/test/|/testing_[^/]*\\.cc$|_test_util\\.cc$" ${VEXO_TREE})
 list(FILTER VEXO_TEST_SUPPORT_SOURCES EXCLUDE REGEX

@@ -25,10 +25,19 @@ bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
+// A leading UTF-8 byte-order mark, as editors may save, is not part of the
+// text.
+std::string_view SkipByteOrderMark(std::string_view input) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (input.starts_with(kByteOrderMark))
+    input.remove_prefix(kByteOrderMark.size());
+  return input;
+}
+
 class Parser {
  public:
   Parser(std::string_view input, int options)
-      : input_(input), options_(options) {}
+      : input_(SkipByteOrderMark(input)), options_(options) {}
 
   JSONReader::ValueWithError Run() {
     JSONReader::ValueWithError result;

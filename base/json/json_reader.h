@@ -25,7 +25,8 @@ enum JSONParserOptions {
 // escapes, lone surrogates, invalid UTF-8, leading zeros, numbers that do not
 // fit a double, text after the value and nesting deeper than kStackMaxDepth.
 // Integral numbers that fit an int become INTEGER, all others DOUBLE. For a
-// repeated key the last value wins.
+// repeated key the last value wins. A leading UTF-8 byte-order mark is
+// skipped.
 class JSONReader {
  public:
   static constexpr int kStackMaxDepth = 200;

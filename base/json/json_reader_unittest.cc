@@ -102,7 +102,15 @@ INSTANTIATE_TEST_SUITE_P(
         DialectCase{"TwoValues", "[] []", false, false},
         DialectCase{"BadLiteral", "[tru]", false, false},
         DialectCase{"CapitalLiteral", "[True]", false, false},
-        DialectCase{"ByteOrderMark", "\xef\xbb\xbf{}", false, false}),
+        // A leading byte-order mark is skipped, one anywhere else is text.
+        DialectCase{"ByteOrderMark", "\xef\xbb\xbf{}", true, true},
+        DialectCase{"ByteOrderMarkThenSpace", "\xef\xbb\xbf \n[1]", true, true},
+        DialectCase{"ByteOrderMarkAlone", "\xef\xbb\xbf", false, false},
+        DialectCase{"TwoByteOrderMarks", "\xef\xbb\xbf\xef\xbb\xbf{}", false,
+                    false},
+        DialectCase{"ByteOrderMarkAfterSpace", " \xef\xbb\xbf{}", false, false},
+        DialectCase{"ByteOrderMarkInList", "[\xef\xbb\xbf]", false, false},
+        DialectCase{"PartialByteOrderMark", "\xef\xbb{}", false, false}),
     [](const testing::TestParamInfo<DialectCase>& info) {
       return std::string(info.param.name);
     });

@@ -40,7 +40,7 @@ TEST_F(JSONFileValueSerializerTest, WritesPrettyFormAndReadsItBack) {
   std::string contents;
   ASSERT_TRUE(ReadFileToString(path_, &contents));
   EXPECT_EQ(contents,
-            "{\n   \"extra\": [],\n   \"guid\": \"0123ABCD\",\n"
+            "{\n   \"extra\": [  ],\n   \"guid\": \"0123ABCD\",\n"
             "   \"needUploadInstallInfo\": true\n}\n");
 
   JSONFileValueDeserializer deserializer(path_, kConfigOptions);

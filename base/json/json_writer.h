@@ -9,14 +9,17 @@
 namespace base {
 
 // Compact output has no whitespace. The pretty form puts every dict member
-// and list element on its own line, indented by three spaces per level, with
-// ": " after keys, "\n" line ends and a final "\n"; an empty dict is "{}" and
-// an empty list "[]".
+// on its own line, indented by three spaces per level of dicts, with ": "
+// after keys, "\n" line ends and a final "\n"; an empty dict is "{" and "}"
+// on two lines at the dict's indent. A list stays on one line: "[ 1, 2 ]",
+// and "[  ]" when empty.
 //
 // Strings: \" \\ \b \f \n \r \t, other control characters, '<', U+2028 and
 // U+2029 are escaped (\uXXXX, upper-case hex); invalid UTF-8 becomes U+FFFD.
-// Doubles take the shortest form that reads back to the same double, with
-// ".0" added when it would otherwise read as an integer.
+// Doubles: the shortest digits that read back to the same double. A whole
+// number below 1e21 in magnitude is written out in full with ".0" appended
+// (3e9 is "3000000000.0"); others are positional from 1e-6 on ("0.000001",
+// "1.5") and take an exponent outside that range ("1e+21", "1e-7").
 class JSONWriter {
  public:
   enum Options {

@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
+#include "base/json/json_reader.h"
 #include "gtest/gtest.h"
 
 namespace base {
@@ -33,10 +35,12 @@ TEST(JSONWriterTest, ConfigFileForm) {
 TEST(JSONWriterTest, PrettyNestingAndKeyOrder) {
   Value::Dict inner;
   inner.Set("k", 1);
+  inner.Set("empty", Value::Dict());
   Value::List list;
   list.Append(1);
   list.Append(Value::Dict());
   list.Append(Value::List());
+  list.Append("two");
   Value::Dict dict;
   dict.Set("z", "last");
   dict.Set("a", std::move(inner));
@@ -44,12 +48,11 @@ TEST(JSONWriterTest, PrettyNestingAndKeyOrder) {
   dict.Set("guid", "X");
   EXPECT_EQ(Pretty(Value(std::move(dict))),
             "{\n"
-            "   \"B\": [\n"
-            "      1,\n"
-            "      {},\n"
-            "      []\n"
-            "   ],\n"
+            "   \"B\": [ 1, {\n"
+            "   }, [  ], \"two\" ],\n"
             "   \"a\": {\n"
+            "      \"empty\": {\n"
+            "      },\n"
             "      \"k\": 1\n"
             "   },\n"
             "   \"guid\": \"X\",\n"
@@ -57,11 +60,36 @@ TEST(JSONWriterTest, PrettyNestingAndKeyOrder) {
             "}\n");
 }
 
-TEST(JSONWriterTest, EmptyContainersAndScalars) {
-  EXPECT_EQ(Pretty(Value(Value::Dict())), "{}\n");
-  EXPECT_EQ(Pretty(Value(Value::List())), "[]\n");
-  EXPECT_EQ(Pretty(Value(7)), "7\n");
+TEST(JSONWriterTest, PrettyForms) {
+  const struct {
+    const char* json;  // Read, then written pretty.
+    const char* pretty;
+  } kCases[] = {
+      {"{}", "{\n}\n"},
+      {"[]", "[  ]\n"},
+      {"7", "7\n"},
+      {"[1,\"two\"]", "[ 1, \"two\" ]\n"},
+      {"[[],[[1]]]", "[ [  ], [ [ 1 ] ] ]\n"},
+      {R"({"l":[]})", "{\n   \"l\": [  ]\n}\n"},
+      {R"({"d":{"e":{}}})",
+       "{\n   \"d\": {\n      \"e\": {\n      }\n   }\n}\n"},
+      // A dict inside a list is indented from the list's line.
+      {R"({"l":[{"a":1},{"b":[2]}]})",
+       "{\n   \"l\": [ {\n      \"a\": 1\n   }, {\n      \"b\": [ 2 ]\n   } "
+       "]\n}\n"},
+      {R"([{"a":{}}])", "[ {\n   \"a\": {\n   }\n} ]\n"},
+  };
+  for (const auto& c : kCases) {
+    std::optional<Value> value = JSONReader::Read(c.json);
+    ASSERT_TRUE(value) << c.json;
+    EXPECT_EQ(Pretty(*value), c.pretty) << c.json;
+    EXPECT_EQ(JSONReader::Read(c.pretty), *value) << c.json;
+  }
+}
+
+TEST(JSONWriterTest, CompactScalarsAndEmptyContainers) {
   EXPECT_EQ(Compact(Value(Value::Dict())), "{}");
+  EXPECT_EQ(Compact(Value(Value::List())), "[]");
   EXPECT_EQ(Compact(Value()), "null");
   EXPECT_EQ(Compact(Value(false)), "false");
   EXPECT_EQ(Compact(Value(-3)), "-3");
@@ -81,12 +109,41 @@ TEST(JSONWriterTest, Doubles) {
     double value;
     const char* json;
   } kCases[] = {
-      {1.0, "1.0"},     {0.5, "0.5"},      {-0.0, "-0.0"},
-      {0.1, "0.1"},     {1e300, "1e+300"}, {123456789012.0, "123456789012.0"},
-      {-2.25, "-2.25"}, {3e9, "3e+09"},    {5e-324, "5e-324"},
+      {1.0, "1.0"},
+      {0.5, "0.5"},
+      {-0.0, "-0.0"},
+      {0.0, "0.0"},
+      {0.1, "0.1"},
+      {1e300, "1e+300"},
+      {123456789012.0, "123456789012.0"},
+      {-2.25, "-2.25"},
+      {5e-324, "5e-324"},
+      // Whole numbers are written out in full below 1e21.
+      {3e9, "3000000000.0"},
+      {-3e9, "-3000000000.0"},
+      {1e20, "100000000000000000000.0"},
+      {123456789e12, "123456789000000000000.0"},
+      {9007199254740993.0, "9007199254740992.0"},
+      {1e21, "1e+21"},
+      {-1.5e21, "-1.5e+21"},
+      {1.7976931348623157e308, "1.7976931348623157e+308"},
+      // Fractions are positional from 1e-6 on.
+      {123.456, "123.456"},
+      {1234567.125, "1234567.125"},
+      {0.000001, "0.000001"},
+      {0.0000015, "0.0000015"},
+      {1e-7, "1e-7"},
+      {-2.5e-7, "-2.5e-7"},
+      {0.1 + 0.2, "0.30000000000000004"},
   };
-  for (const auto& c : kCases)
+  for (const auto& c : kCases) {
     EXPECT_EQ(Compact(Value(c.value)), c.json) << c.value;
+    // Every form reads back to the same double.
+    std::optional<Value> read = JSONReader::Read(c.json);
+    ASSERT_TRUE(read) << c.json;
+    EXPECT_EQ(read->GetDouble(), c.value) << c.json;
+    EXPECT_EQ(std::signbit(read->GetDouble()), std::signbit(c.value));
+  }
 }
 
 TEST(JSONWriterTest, NonFiniteDoublesFail) {

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/files/file_path.h"
@@ -48,7 +49,8 @@ class ToolService : public ProfileManagerObserver {
   // write the same values.
   void ApplyDefaultConfig(Profile* profile, bool is_reset);
 
-  // Shutdown: stops observing and writes config.ini.
+  // Shutdown: stops observing and writes config.ini, unless it exists and
+  // could not be read at start-up.
   void PostMainMessageLoopRun();
 
   static void SetStartupPref(Profile* profile);
@@ -61,6 +63,8 @@ class ToolService : public ProfileManagerObserver {
 
   // The installation state as held in memory.
   const std::string& guid() const { return guid_; }
+  // Stands in for the identity that start-up reads or makes.
+  void SetGuidForTesting(std::string guid) { guid_ = std::move(guid); }
   const base::Value* config() const { return config_.get(); }
   const base::FilePath& config_path() const { return config_path_; }
 
@@ -75,6 +79,8 @@ class ToolService : public ProfileManagerObserver {
   std::unique_ptr<base::Value> config_;
   std::string guid_;
   base::FilePath config_path_;
+  // config.ini exists but could not be read: it is not written at shutdown.
+  bool config_unread_ = false;
 };
 
 namespace zuv {

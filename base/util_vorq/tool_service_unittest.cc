@@ -1,9 +1,13 @@
 #include "base/util_vorq/tool_service.h"
 
 #include <httplib.h>
+#include <limits.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -12,7 +16,10 @@
 
 #include "base/at_exit.h"
 #include "base/files/file_util.h"
+#include "base/files/important_file_writer.h"
+#include "base/json/json_file_value_serializer.h"
 #include "base/json/json_reader.h"
+#include "base/strings/stringprintf.h"
 #include "base/test/scoped_log_capture.h"
 #include "base/test/scoped_path_override.h"
 #include "base/test/task_environment.h"
@@ -183,7 +190,23 @@ TEST_F(ToolServiceTest, ConfigStates) {
        false, false,
        "{\n   \"Alpha\": {\n      \"a\": null,\n      \"b\": 1.5\n   },\n"
        "   \"guid\": \"g\",\n   \"needUploadInstallInfo\": false,\n"
-       "   \"zeta\": [\n      1,\n      \"two\"\n   ]\n}\n"},
+       "   \"zeta\": [ 1, \"two\" ]\n}\n"},
+      {"byte-order mark",
+       "\xEF\xBB\xBF{\"guid\": \"bom-id\", \"needUploadInstallInfo\": false}",
+       false, false, FourLineConfig("bom-id", false)},
+      {"empty containers and nested lists",
+       R"({"guid": "g", "d": {}, "l": [], "n": [[], [{}], {"x": []}]})", false,
+       false,
+       "{\n   \"d\": {\n   },\n   \"guid\": \"g\",\n   \"l\": [  ],\n"
+       "   \"n\": [ [  ], [ {\n   } ], {\n      \"x\": [  ]\n   } ]\n}\n"},
+      {"doubles",
+       R"({"guid": "g", "a": 3e9, "b": 1E21, "c": 0.1, "d": -2.50,
+           "e": 1e-7, "f": 0.000001, "g": 12345678901234567890, "h": 1.0})",
+       false, false,
+       "{\n   \"a\": 3000000000.0,\n   \"b\": 1e+21,\n   \"c\": 0.1,\n"
+       "   \"d\": -2.5,\n   \"e\": 1e-7,\n   \"f\": 0.000001,\n"
+       "   \"g\": 12345678901234567000.0,\n   \"guid\": \"g\",\n"
+       "   \"h\": 1.0\n}\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -202,6 +225,90 @@ TEST_F(ToolServiceTest, ConfigStates) {
     EXPECT_EQ(ReadConfig(),
               c.written.empty() ? FourLineConfig(guid, false) : c.written);
   }
+}
+
+// What lies at a path, to see that a run left it alone: the link or the
+// file's identity, times and bytes.
+std::string Describe(const base::FilePath& path) {
+  struct stat info;
+  if (lstat(path.value().c_str(), &info) != 0)
+    return "nothing";
+  std::string text = base::StringPrintf(
+      "mode %o inode %llu size %lld mtime %lld.%09ld", info.st_mode,
+      static_cast<unsigned long long>(info.st_ino),
+      static_cast<long long>(info.st_size),
+      static_cast<long long>(info.st_mtim.tv_sec), info.st_mtim.tv_nsec);
+  if (S_ISLNK(info.st_mode)) {
+    char target[PATH_MAX];
+    const ssize_t n = readlink(path.value().c_str(), target, sizeof(target));
+    text += " -> " + std::string(target, n > 0 ? static_cast<size_t>(n) : 0);
+  } else if (S_ISREG(info.st_mode)) {
+    std::string contents;
+    base::ReadFileToString(path, &contents);
+    text += " " + contents;
+  }
+  return text;
+}
+
+// A config.ini that exists but cannot be read is never written over; the run
+// goes on with a new identity in memory. None of these blocks start-up.
+TEST_F(ToolServiceTest, UnreadableConfigIsLeftAsItIs) {
+  const base::FilePath path = config_file();
+  const std::string stored = FourLineConfig("stored", false);
+  const struct {
+    const char* name;
+    std::function<bool()> make;
+  } cases[] = {
+      {"no permission",
+       [&] {
+         return base::WriteFile(path, stored) &&
+                chmod(path.value().c_str(), 0) == 0;
+       }},
+      {"I/O error",
+       [&] { return symlink("/proc/self/mem", path.value().c_str()) == 0; }},
+      {"FIFO", [&] { return mkfifo(path.value().c_str(), 0600) == 0; }},
+      {"directory",
+       [&] {
+         return base::CreateDirectory(path) &&
+                base::WriteFile(path.Append("inside"), stored);
+       }},
+      {"device",
+       [&] { return symlink("/dev/zero", path.value().c_str()) == 0; }},
+      {"too large",
+       [&] {
+         std::string big = R"({"guid": "big", "pad": ")";
+         big.resize(JSONFileValueDeserializer::kMaxFileSize - 1, 'x');
+         return base::WriteFile(path, big + "\"}");
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (std::string_view(c.name) == "no permission" && geteuid() == 0)
+      continue;  // Root reads it anyway.
+    base::ShadowingAtExitManager run_scope;
+    ASSERT_TRUE(base::DeletePathRecursively(path));
+    ASSERT_TRUE(c.make());
+    const std::string before = Describe(path);
+    const std::string inside = Describe(path.Append("inside"));
+    primary_.ClearRequests();
+
+    Start();
+    EXPECT_TRUE(IsUpperHex32(service()->guid())) << service()->guid();
+    EXPECT_EQ(Posts(primary_), 1u);
+    service()->PostMainMessageLoopRun();
+    EXPECT_EQ(Describe(path), before);
+    EXPECT_EQ(Describe(path.Append("inside")), inside);
+    EXPECT_FALSE(
+        base::PathExists(base::ImportantFileWriter::TempPathFor(path)));
+  }
+
+  // One byte under the bound is read.
+  base::ShadowingAtExitManager run_scope;
+  std::string big = R"({"guid": "big", "pad": ")";
+  big.resize(JSONFileValueDeserializer::kMaxFileSize - 2, 'x');
+  ASSERT_TRUE(base::WriteFile(path, big + "\"}"));
+  Start();
+  EXPECT_EQ(service()->guid(), "big");
 }
 
 TEST_F(ToolServiceTest, HardwareIdentifierLosesDashesKeepsCase) {

@@ -11,6 +11,8 @@ inline constexpr char kVorqBaseURLBakup[] =
 
 // Vendor web site, without a path.
 inline constexpr char kWebBaseURL[] = "https://www.vexo-browser.example";
+// The vendor's extension store lies on this site; its address is string
+// resource 1988, the same text in every locale file.
 
 // Default home page: the search site's home page with the partner code.
 inline constexpr char ZuvDefaultHomepageUrl[] =
@@ -18,6 +20,16 @@ inline constexpr char ZuvDefaultHomepageUrl[] =
 // Default start-up page; stored in canonical form, so with a path "/".
 inline constexpr char ZuvDefaultStartupUrl[] =
     "https://start.vexo-browser.example";
+
+// Default top-site tiles: redirect links on the vendor web site, and the
+// shopping site's affiliate link with the vendor's (placeholder) codes.
+inline constexpr char kTile1688Url[] =
+    "https://www.vexo-browser.example/go/1688";
+inline constexpr char kTileJdUrl[] = "https://www.vexo-browser.example/go/jd";
+inline constexpr char kTileTaobaoUrl[] =
+    "https://ai.taobao.com/?pid=mm_0000000000_0000000000_0000000000";
+inline constexpr char kTileHao123Url[] =
+    "https://www.vexo-browser.example/go/hao123";
 
 }  // namespace zuv
 

@@ -7,6 +7,13 @@ namespace chrome {
 inline constexpr char kChromeUIScheme[] = "chrome";
 inline constexpr char kChromeUINewTabURL[] = "chrome://newtab/";
 
+inline constexpr char kChromeUIBookmarksHost[] = "bookmarks";
+inline constexpr char kChromeUIBookmarksURL[] = "chrome://bookmarks/";
+inline constexpr char kChromeUIExtensionsHost[] = "extensions";
+inline constexpr char kChromeUIExtensionsURL[] = "chrome://extensions/";
+inline constexpr char kChromeUISettingsHost[] = "settings";
+inline constexpr char kChromeUISettingsURL[] = "chrome://settings/";
+
 }  // namespace chrome
 
 #endif  // CHROME_COMMON_WEBUI_URL_CONSTANTS_H_

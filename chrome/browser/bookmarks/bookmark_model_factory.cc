@@ -17,3 +17,8 @@ void BookmarkModelFactory::RegisterProfilePrefs(
     user_prefs::PrefRegistrySyncable* registry) {
   bookmarks::RegisterProfilePrefs(registry);
 }
+
+std::unique_ptr<KeyedService> BookmarkModelFactory::BuildServiceInstanceFor(
+    content::BrowserContext* context) const {
+  return nullptr;
+}

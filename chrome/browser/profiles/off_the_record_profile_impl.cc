@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/values.h"
+#include "components/keyed_service/content/browser_context_dependency_manager.h"
 #include "components/pref_registry/pref_registry_syncable.h"
 #include "components/prefs/persistent_pref_store.h"
 #include "components/prefs/pref_value_map.h"
@@ -82,7 +83,10 @@ OffTheRecordProfileImpl::OffTheRecordProfileImpl(Profile* real_profile)
     : profile_(real_profile),
       prefs_(CreateOffTheRecordPrefs(real_profile->GetPrefs())) {}
 
-OffTheRecordProfileImpl::~OffTheRecordProfileImpl() = default;
+OffTheRecordProfileImpl::~OffTheRecordProfileImpl() {
+  BrowserContextDependencyManager::GetInstance()->DestroyBrowserContextServices(
+      this);
+}
 
 // static
 std::unique_ptr<sync_preferences::PrefServiceSyncable>

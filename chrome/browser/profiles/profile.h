@@ -3,14 +3,19 @@
 #define CHROME_BROWSER_PROFILES_PROFILE_H_
 
 #include "base/files/file_path.h"
+#include "content/public/browser/browser_context.h"
 
 class PrefService;
+
+namespace content {
+class WebUI;
+}  // namespace content
 
 namespace user_prefs {
 class PrefRegistrySyncable;
 }  // namespace user_prefs
 
-class Profile {
+class Profile : public content::BrowserContext {
  public:
   // Told when a profile makes its primary off-the-record profile.
   class Delegate {
@@ -23,12 +28,17 @@ class Profile {
 
   Profile(const Profile&) = delete;
   Profile& operator=(const Profile&) = delete;
-  virtual ~Profile();
+  ~Profile() override;
 
-  virtual base::FilePath GetPath() const = 0;
+  // The profile behind a context of the browser, which is always one.
+  static Profile* FromBrowserContext(content::BrowserContext* context) {
+    return static_cast<Profile*>(context);
+  }
+  // The profile of an internal page.
+  static Profile* FromWebUI(content::WebUI* web_ui);
+
   virtual PrefService* GetPrefs() = 0;
   virtual const PrefService* GetPrefs() const = 0;
-  virtual bool IsOffTheRecord() const = 0;
   virtual Profile* GetOriginalProfile() = 0;
   virtual Profile* GetPrimaryOTRProfile(bool create_if_needed) = 0;
   virtual bool HasPrimaryOTRProfile() = 0;

@@ -8,6 +8,7 @@
 #include "chrome/browser/prefs/browser_prefs.h"
 #include "chrome/browser/profiles/off_the_record_profile_impl.h"
 #include "chrome/common/pref_names.h"
+#include "components/keyed_service/content/browser_context_dependency_manager.h"
 #include "components/pref_registry/pref_registry_syncable.h"
 #include "components/prefs/json_pref_store.h"
 #include "components/sync_preferences/pref_service_syncable.h"
@@ -40,6 +41,8 @@ ProfileImpl::ProfileImpl(const base::FilePath& path,
 
 ProfileImpl::~ProfileImpl() {
   off_the_record_profile_.reset();
+  BrowserContextDependencyManager::GetInstance()->DestroyBrowserContextServices(
+      this);
   if (prefs_)
     prefs_->CommitPendingWrite();
 }

@@ -3,6 +3,7 @@
 #include "base/logging.h"
 #include "chrome/browser/prefs/browser_prefs.h"
 #include "chrome/browser/profiles/off_the_record_profile_impl.h"
+#include "components/keyed_service/content/browser_context_dependency_manager.h"
 #include "components/sync_preferences/testing_pref_service_syncable.h"
 
 namespace {
@@ -24,6 +25,8 @@ TestingProfile::TestingProfile(const base::FilePath& path, Kind kind)
 
 TestingProfile::~TestingProfile() {
   off_the_record_profile_.reset();
+  BrowserContextDependencyManager::GetInstance()->DestroyBrowserContextServices(
+      this);
 }
 
 void TestingProfile::Init() {

@@ -1,33 +1,27 @@
 // Base of the factories of services that each profile owns.
+//
+//   class FooServiceFactory : public BrowserContextKeyedServiceFactory {
+//    public:
+//     static FooService* GetForProfile(Profile* profile) {
+//       return static_cast<FooService*>(
+//           GetInstance()->GetServiceForBrowserContext(profile, true));
+//     }
+//    private:
+//     std::unique_ptr<KeyedService> BuildServiceInstanceFor(
+//         content::BrowserContext* context) const override;
+//   };
 #ifndef COMPONENTS_KEYED_SERVICE_CONTENT_BROWSER_CONTEXT_KEYED_SERVICE_FACTORY_H_
 #define COMPONENTS_KEYED_SERVICE_CONTENT_BROWSER_CONTEXT_KEYED_SERVICE_FACTORY_H_
 
-#include <string>
+#include "components/keyed_service/content/browser_context_keyed_service_templated_factory.h"
+#include "components/keyed_service/core/keyed_service.h"
 
-namespace user_prefs {
-class PrefRegistrySyncable;
-}  // namespace user_prefs
-
-class BrowserContextKeyedServiceFactory {
- public:
-  BrowserContextKeyedServiceFactory(const BrowserContextKeyedServiceFactory&) =
-      delete;
-  BrowserContextKeyedServiceFactory& operator=(
-      const BrowserContextKeyedServiceFactory&) = delete;
-
-  const std::string& name() const { return name_; }
-
-  // The profile preferences of this factory's service.
-  virtual void RegisterProfilePrefs(
-      user_prefs::PrefRegistrySyncable* registry) {}
-
+class BrowserContextKeyedServiceFactory
+    : public BrowserContextKeyedServiceTemplatedFactory<KeyedService> {
  protected:
   // Registers the factory with the BrowserContextDependencyManager.
-  explicit BrowserContextKeyedServiceFactory(const char* name);
-  virtual ~BrowserContextKeyedServiceFactory();
-
- private:
-  const std::string name_;
+  explicit BrowserContextKeyedServiceFactory(const char* name)
+      : BrowserContextKeyedServiceTemplatedFactory(name) {}
 };
 
 #endif  // COMPONENTS_KEYED_SERVICE_CONTENT_BROWSER_CONTEXT_KEYED_SERVICE_FACTORY_H_

@@ -1,0 +1,62 @@
+#include "content/public/browser/web_ui_data_source.h"
+
+#include <string>
+
+#include "chrome/test/base/testing_profile.h"
+#include "gtest/gtest.h"
+
+namespace content {
+namespace {
+
+TEST(WebUIDataSourceTest, BothFormsOfAddStringStoreUtf8) {
+  TestingProfile context;
+  WebUIDataSource* source = WebUIDataSource::CreateAndAdd(&context, "page");
+  EXPECT_EQ("page", source->GetSource());
+
+  source->AddString("ascii", std::string("https://a.test/?x=1&y=2"));
+  source->AddString("wide", std::u16string(u"帮助 <b>"));
+  source->AddString("empty", std::string());
+  source->AddString("Key", std::string("upper"));
+  source->AddString("key", std::string("lower"));
+  // A second value for a key replaces the first, whatever its form.
+  source->AddString("replaced", std::string("old"));
+  source->AddString("replaced", std::u16string(u"new"));
+
+  const base::Value::Dict& strings = source->GetLocalizedStrings();
+  EXPECT_EQ(6u, strings.size());
+  EXPECT_EQ("https://a.test/?x=1&y=2", *strings.FindString("ascii"));
+  EXPECT_EQ("帮助 <b>", *strings.FindString("wide"));
+  EXPECT_EQ("", *strings.FindString("empty"));
+  EXPECT_EQ("upper", *strings.FindString("Key"));
+  EXPECT_EQ("lower", *strings.FindString("key"));
+  EXPECT_EQ("new", *strings.FindString("replaced"));
+}
+
+TEST(WebUIDataSourceTest, SourcesAreKeptPerContextAndReplacedByName) {
+  TestingProfile context, other_context;
+  EXPECT_EQ(nullptr, WebUIDataSource::Find(&context, "page"));
+
+  WebUIDataSource* first = WebUIDataSource::CreateAndAdd(&context, "page");
+  first->AddString("k", std::string("first"));
+  WebUIDataSource::CreateAndAdd(&context, "other")
+      ->AddString("k", std::string("other"));
+  WebUIDataSource::CreateAndAdd(&other_context, "page")
+      ->AddString("k", std::string("other context"));
+  EXPECT_EQ(first, WebUIDataSource::Find(&context, "page"));
+  EXPECT_EQ(nullptr, WebUIDataSource::Find(&context, "Page"));
+
+  // Opening the page again starts from an empty source.
+  WebUIDataSource* second = WebUIDataSource::CreateAndAdd(&context, "page");
+  EXPECT_EQ(second, WebUIDataSource::Find(&context, "page"));
+  EXPECT_TRUE(second->GetLocalizedStrings().empty());
+
+  EXPECT_EQ("other", *WebUIDataSource::Find(&context, "other")
+                          ->GetLocalizedStrings()
+                          .FindString("k"));
+  EXPECT_EQ("other context", *WebUIDataSource::Find(&other_context, "page")
+                                  ->GetLocalizedStrings()
+                                  .FindString("k"));
+}
+
+}  // namespace
+}  // namespace content
