@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/logging.h"
+#include "chrome/browser/profiles/profile.h"
 #include "chrome/browser/ui/browser.h"
 #include "chrome/browser/ui/browser_finder.h"
 #include "chrome/browser/ui/browser_window.h"
@@ -107,7 +108,8 @@ void Navigate(NavigateParams* params) {
   }
   if (!contents) {
     std::unique_ptr<content::WebContents> new_contents =
-        content::WebContents::Create(content::WebContents::CreateParams());
+        content::WebContents::Create(
+            content::WebContents::CreateParams(browser->profile()));
     LoadURLInContents(new_contents.get(), *params);
     contents = new_contents.get();
     tabs->InsertWebContentsAt(

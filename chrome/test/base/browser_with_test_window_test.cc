@@ -42,8 +42,8 @@ Browser* BrowserWithTestWindowTest::CreateBrowser(Profile* profile,
 // static
 content::WebContents* BrowserWithTestWindowTest::AddTab(Browser* browser,
                                                         const GURL& url) {
-  std::unique_ptr<content::WebContents> contents =
-      content::WebContents::Create(content::WebContents::CreateParams());
+  std::unique_ptr<content::WebContents> contents = content::WebContents::Create(
+      content::WebContents::CreateParams(browser->profile()));
   contents->GetController().LoadURLWithParams(
       content::NavigationController::LoadURLParams(url));
   content::WebContents* raw = contents.get();

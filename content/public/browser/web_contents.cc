@@ -31,14 +31,16 @@ bool NavigationController::LoadURLWithParams(const LoadURLParams& params) {
   return true;
 }
 
-WebContents::CreateParams::CreateParams() = default;
+WebContents::CreateParams::CreateParams(BrowserContext* context)
+    : browser_context(context) {}
 
 // static
 std::unique_ptr<WebContents> WebContents::Create(const CreateParams& params) {
-  return std::unique_ptr<WebContents>(new WebContents());
+  return std::unique_ptr<WebContents>(new WebContents(params.browser_context));
 }
 
-WebContents::WebContents() : controller_(this) {}
+WebContents::WebContents(BrowserContext* browser_context)
+    : browser_context_(browser_context), controller_(this) {}
 
 WebContents::~WebContents() = default;
 

@@ -11,10 +11,14 @@
 
 namespace content {
 
+class BrowserContext;
+
 class WebContents {
  public:
   struct CreateParams {
-    CreateParams();
+    explicit CreateParams(BrowserContext* context);
+
+    BrowserContext* browser_context;
   };
 
   static std::unique_ptr<WebContents> Create(const CreateParams& params);
@@ -23,6 +27,8 @@ class WebContents {
   WebContents& operator=(const WebContents&) = delete;
   ~WebContents();
 
+  // The profile the tab belongs to.
+  BrowserContext* GetBrowserContext() const { return browser_context_; }
   NavigationController& GetController() { return controller_; }
 
   // The committed address; empty before the first load.
@@ -41,10 +47,11 @@ class WebContents {
  private:
   friend class NavigationController;
 
-  WebContents();
+  explicit WebContents(BrowserContext* browser_context);
 
   void DidCommitNavigation(const GURL& url, ui::PageTransition transition);
 
+  BrowserContext* const browser_context_;
   NavigationController controller_;
   GURL url_;
   ui::PageTransition transition_ = ui::PAGE_TRANSITION_LINK;

@@ -13,8 +13,8 @@ namespace {
 std::unique_ptr<TabStripModel> MakeStrip(int count, int active) {
   auto model = std::make_unique<TabStripModel>(nullptr);
   for (int i = 0; i < count; ++i) {
-    auto contents =
-        content::WebContents::Create(content::WebContents::CreateParams());
+    auto contents = content::WebContents::Create(
+        content::WebContents::CreateParams(nullptr));
     contents->GetController().LoadURLWithParams(
         content::NavigationController::LoadURLParams(
             GURL(std::string("https://") + char('a' + i) + ".test/")));
@@ -66,8 +66,8 @@ TEST(TabStripModelTest, Insert) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.result);
     std::unique_ptr<TabStripModel> model = MakeStrip(5, 2);
-    auto contents =
-        content::WebContents::Create(content::WebContents::CreateParams());
+    auto contents = content::WebContents::Create(
+        content::WebContents::CreateParams(nullptr));
     contents->GetController().LoadURLWithParams(
         content::NavigationController::LoadURLParams(GURL("https://f.test/")));
     model->InsertWebContentsAt(c.index, std::move(contents), c.add_types);
