@@ -6,5 +6,7 @@
 
 // Profiles, their preferences and start-up pages, the installation state.
 ShellCommands ProfileCommands();
+// The address bar's suggestions and the history they draw on.
+ShellCommands OmniboxCommands();
 
 #endif  // CHROME_BROWSER_UI_SHELL_SHELL_COMMANDS_H_
