@@ -13,6 +13,9 @@ inline constexpr char kChromeUIExtensionsHost[] = "extensions";
 inline constexpr char kChromeUIExtensionsURL[] = "chrome://extensions/";
 inline constexpr char kChromeUISettingsHost[] = "settings";
 inline constexpr char kChromeUISettingsURL[] = "chrome://settings/";
+inline constexpr char kChromeUIHelpURL[] = "chrome://settings/help";
+inline constexpr char kChromeUIManagementHost[] = "management";
+inline constexpr char kChromeUIManagementURL[] = "chrome://management/";
 
 }  // namespace chrome
 

@@ -5,6 +5,7 @@
 #include "chrome/browser/ui/browser.h"
 #include "chrome/browser/ui/browser_navigator.h"
 #include "chrome/browser/ui/tabs/tab_strip_model.h"
+#include "chrome/common/webui_url_constants.h"
 #include "content/public/browser/web_contents.h"
 
 namespace {
@@ -32,6 +33,17 @@ void ShowSingletonTab(Profile* profile, const GURL& url) {
   NavigateParams params(GetSingletonTabNavigateParams(nullptr, url));
   params.initiating_profile = profile;
   Navigate(&params);
+}
+
+void ShowSingletonTabOverwritingNTP(Browser* browser, NavigateParams* params) {
+  params->browser = browser;
+  const content::WebContents* active =
+      browser ? browser->tab_strip_model()->GetActiveWebContents() : nullptr;
+  if (active && active->GetURL() == GURL(chrome::kChromeUINewTabURL) &&
+      GetIndexOfExistingTab(browser, *params) < 0) {
+    params->disposition = WindowOpenDisposition::CURRENT_TAB;
+  }
+  Navigate(params);
 }
 
 NavigateParams GetSingletonTabNavigateParams(Browser* browser,

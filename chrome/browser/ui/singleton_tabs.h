@@ -15,6 +15,10 @@ void ShowSingletonTab(Browser* browser, const GURL& url);
 // none.
 void ShowSingletonTab(Profile* profile, const GURL& url);
 
+// Like ShowSingletonTab with |params|, except that without a matching tab a
+// new-tab page in the active tab is replaced rather than a tab added.
+void ShowSingletonTabOverwritingNTP(Browser* browser, NavigateParams* params);
+
 // The params ShowSingletonTab navigates with.
 NavigateParams GetSingletonTabNavigateParams(Browser* browser, const GURL& url);
 
