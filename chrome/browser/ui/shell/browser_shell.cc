@@ -24,7 +24,10 @@ using shell::PrintError;
 
 constexpr char kBlanks[] = " \t\r\n";
 
-bool Help(BrowserShell& shell, std::string_view) {
+// Lists the commands; with an argument, runs the browser's help command.
+bool Help(BrowserShell& shell, std::string_view argument) {
+  if (!argument.empty())
+    return RunHelpCommand(shell, argument);
   std::string text = "Commands:\n";
   for (const ShellCommand& command : shell.commands()) {
     std::string usage = command.name;
@@ -44,9 +47,13 @@ bool QuitCommand(BrowserShell& shell, std::string_view) {
 
 ShellCommands AllCommands() {
   ShellCommands commands = {
-      {"help", nullptr, ShellCommand::Args::kNone, "list the commands", &Help},
+      {"help", "[SOURCE]", ShellCommand::Args::kOptional,
+       "list the commands; with SOURCE (0-4), run the browser's help command "
+       "for that help source",
+       &Help},
   };
-  for (ShellCommands area : {ProfileCommands(), OmniboxCommands()})
+  for (ShellCommands area :
+       {ProfileCommands(), OmniboxCommands(), HelpCommands()})
     commands.insert(commands.end(), area.begin(), area.end());
   commands.push_back({"quit", nullptr, ShellCommand::Args::kNone,
                       "shut the browser down (also at the end of input)",
