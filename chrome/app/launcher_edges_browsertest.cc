@@ -2,6 +2,7 @@
 // directory, a killed run, a closed output.
 #include <signal.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <optional>
 #include <string>
@@ -72,8 +73,11 @@ TEST_F(LauncherEdgesTest, SignalsShutDownInOrder) {
     SCOPED_TRACE(signo);
     ASSERT_TRUE(base::DeletePathRecursively(user_data_dir_));
     Launch launch = StartAndWaitForShell();
+    // The input stays open until the end, so only the signal ends the run.
+    const int input = dup(launch.input);
     ASSERT_EQ(kill(launch.pid, signo), 0);
     const RunResult run = Wait(launch);
+    close(input);
     EXPECT_EQ(run.exit_code, 128 + signo) << run.err;
     ExpectStateWritten();
     EXPECT_NE(run.err.find("~ToolService"), std::string::npos) << run.err;
