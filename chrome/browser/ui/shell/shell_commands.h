@@ -8,5 +8,7 @@
 ShellCommands ProfileCommands();
 // The address bar's suggestions and the history they draw on.
 ShellCommands OmniboxCommands();
+// Top sites, their block list, and the favicon and theme data sources.
+ShellCommands TopSitesCommands();
 
 #endif  // CHROME_BROWSER_UI_SHELL_SHELL_COMMANDS_H_
