@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "base/at_exit.h"
+#include "base/base_switches.h"
 #include "base/command_line.h"
 #include "base/files/file_path.h"
 #include "base/files/file_util.h"
@@ -41,7 +42,9 @@ constexpr int kSignalExitCodeBase = 128;
 constexpr char kHelpSwitch[] = "help";
 
 constexpr char kUsage[] =
-    "Usage: vexo [--user-data-dir=DIR] [--lang=LOCALE] [-- COMMAND...]\n"
+    "Usage: vexo [--user-data-dir=DIR] [--lang=LOCALE]\n"
+    "            [--enable-features=A,B] [--disable-features=C,D]\n"
+    "            [-- COMMAND...]\n"
     "Starts the browser with its shell. Commands come from the arguments\n"
     "after \"--\", one per argument, or else from standard input, one per\n"
     "line; \"help\" lists them. DIR defaults to $XDG_CONFIG_HOME/vexo\n"
@@ -52,6 +55,8 @@ bool IsKnownSwitch(std::string_view name) {
       switches::kUserDataDir,
       kHelpSwitch,
       switches::kLang,
+      switches::kEnableFeatures,
+      switches::kDisableFeatures,
       switches::kCloudManagementEnrollmentToken,
       switches::kCloudManagementEnrollmentMandatory,
   };
