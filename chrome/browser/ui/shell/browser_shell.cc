@@ -46,7 +46,8 @@ ShellCommands AllCommands() {
   ShellCommands commands = {
       {"help", nullptr, ShellCommand::Args::kNone, "list the commands", &Help},
   };
-  for (ShellCommands area : {ProfileCommands(), OmniboxCommands(), TopSitesCommands()})
+  for (ShellCommands area :
+       {ProfileCommands(), OmniboxCommands(), TopSitesCommands()})
     commands.insert(commands.end(), area.begin(), area.end());
   commands.push_back({"quit", nullptr, ShellCommand::Args::kNone,
                       "shut the browser down (also at the end of input)",

@@ -72,8 +72,7 @@ scoped_refptr<base::RefCountedMemory> Request(content::URLDataSource& source,
 }
 
 bool ShowTopSites(BrowserShell& shell, std::string_view) {
-  scoped_refptr<history::TopSitesImpl> top_sites =
-      TopSites(shell, "top-sites");
+  scoped_refptr<history::TopSitesImpl> top_sites = TopSites(shell, "top-sites");
   if (!top_sites)
     return false;
   history::MostVisitedURLList urls;
@@ -132,8 +131,7 @@ bool UnblockSite(BrowserShell& shell, std::string_view argument) {
     return false;
   const bool was_blocked = top_sites->IsBlocked(url);
   top_sites->RemoveBlockedUrl(url);
-  Print((was_blocked ? "Unblocked " : "Was not blocked: ") + url.spec() +
-        "\n");
+  Print((was_blocked ? "Unblocked " : "Was not blocked: ") + url.spec() + "\n");
   return true;
 }
 
@@ -188,8 +186,8 @@ ShellCommands TopSitesCommands() {
        &ShowTopSites},
       {"block-site", "URL", Args::kRequired,
        "keep URL out of the top sites readers get", &BlockSite},
-      {"unblock-site", "URL", Args::kRequired, "let URL into the top sites again",
-       &UnblockSite},
+      {"unblock-site", "URL", Args::kRequired,
+       "let URL into the top sites again", &UnblockSite},
       {"favicon", "PATH", Args::kRequired,
        "ask chrome://favicon/PATH (PATH: [size/N@Sx/]PAGE_URL) and tell which "
        "icon answers",

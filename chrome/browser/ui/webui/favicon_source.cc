@@ -53,8 +53,9 @@ void FaviconSource::StartDataRequest(const GURL& url,
   favicon::FaviconService* favicon_service =
       FaviconServiceFactory::GetForProfile(profile_->GetOriginalProfile());
   std::move(callback).Run(
-      favicon_service ? favicon_service->GetRawFaviconForPageURL(parsed.page_url)
-                      : nullptr);
+      favicon_service
+          ? favicon_service->GetRawFaviconForPageURL(parsed.page_url)
+          : nullptr);
 }
 
 std::string FaviconSource::GetMimeType(const GURL& url) {

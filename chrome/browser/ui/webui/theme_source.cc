@@ -47,11 +47,12 @@ std::string ThemeSource::GetSource() {
 }
 
 void ThemeSource::StartDataRequest(const GURL& url, GotDataCallback callback) {
+  const std::string path = URLToRequestPath(url);
   std::string_view name;
   ui::ResourceScaleFactor scale_factor;
   if (!url.SchemeIs(chrome::kChromeUIScheme) || url.host() != GetSource() ||
       url.has_query() || url.has_ref() ||
-      !ParseThemePath(URLToRequestPath(url), &name, &scale_factor)) {
+      !ParseThemePath(path, &name, &scale_factor)) {
     std::move(callback).Run(nullptr);
     return;
   }
