@@ -35,6 +35,7 @@ namespace {
 
 constexpr int kUsageErrorExitCode = 2;
 constexpr int kSetupErrorExitCode = 1;
+constexpr int kOutputErrorExitCode = 1;
 // After an orderly shutdown on a signal: 128 and the signal's number, as
 // shells report a process that a signal ended.
 constexpr int kSignalExitCodeBase = 128;
@@ -202,6 +203,9 @@ int ChromeMain(int argc, const char** argv) {
   runner.Shutdown();
   if (result == chrome::RESULT_CODE_NORMAL_EXIT && shell)
     result = shell->exit_code();
+  // Output that went nowhere is a failed run.
+  if (shell::ReportOutputError() && result == chrome::RESULT_CODE_NORMAL_EXIT)
+    result = kOutputErrorExitCode;
   if (signo)
     result = kSignalExitCodeBase + signo;
   return result;

@@ -2,9 +2,11 @@
 // directory, a killed run, a closed output.
 #include <signal.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/files/file_path.h"
 #include "base/files/file_util.h"
@@ -14,6 +16,7 @@
 #include "base/values.h"
 #include "chrome/app/test/launcher_test.h"
 #include "chrome/browser/process_singleton.h"
+#include "chrome/browser/ui/shell/browser_shell.h"
 #include "chrome/common/chrome_result_codes.h"
 #include "gtest/gtest.h"
 
@@ -70,8 +73,11 @@ TEST_F(LauncherEdgesTest, SignalsShutDownInOrder) {
     SCOPED_TRACE(signo);
     ASSERT_TRUE(base::DeletePathRecursively(user_data_dir_));
     Launch launch = StartAndWaitForShell();
+    // The input stays open until the end, so only the signal ends the run.
+    const int input = dup(launch.input);
     ASSERT_EQ(kill(launch.pid, signo), 0);
     const RunResult run = Wait(launch);
+    close(input);
     EXPECT_EQ(run.exit_code, 128 + signo) << run.err;
     ExpectStateWritten();
     EXPECT_NE(run.err.find("~ToolService"), std::string::npos) << run.err;
@@ -121,6 +127,70 @@ TEST_F(LauncherEdgesTest, KilledRunDoesNotBlockTheNextStart) {
   const RunResult next = Run({UserDataDirSwitch(), "--", "state"});
   EXPECT_EQ(next.exit_code, 0) << next.err;
   ExpectStateWritten();
+}
+
+TEST_F(LauncherEdgesTest, OutputToAClosedPipeIsAFailedRun) {
+  const struct {
+    const char* name;
+    std::vector<std::string> args;
+    std::string input;
+  } kCases[] = {
+      {"script", {"--", "state", "help"}, ""},
+      {"input", {}, "state\nhelp\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(base::DeletePathRecursively(user_data_dir_));
+    std::vector<std::string> args = {UserDataDirSwitch()};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const RunResult run = Run(args, c.input, Input::kFile, Output::kClosedPipe);
+    EXPECT_EQ(run.exit_code, 1) << run.err;
+    const std::string message = "vexo: cannot write the output: ";
+    const size_t at = run.err.find(message);
+    EXPECT_NE(at, std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find(message, at + 1), std::string::npos) << run.err;
+    ExpectStateWritten();  // The shutdown was orderly.
+  }
+}
+
+TEST_F(LauncherEdgesTest, LinesLongerThanTheBoundAreRefused) {
+  const size_t kMax = BrowserShell::kMaxLineLength;
+  const std::string kTooLong =
+      "a command line is longer than " + std::to_string(kMax) + " bytes";
+  const struct {
+    const char* name;
+    std::string input;
+    bool ok;
+  } kCases[] = {
+      {"at the bound", "#" + std::string(kMax - 1, 'x') + "\nstate\n", true},
+      {"one byte over", "#" + std::string(kMax, 'x') + "\nstate\n", false},
+      {"no line end", std::string(64 << 20, 'x'), false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const RunResult run = Run({UserDataDirSwitch()}, c.input);
+    if (c.ok) {
+      EXPECT_EQ(run.exit_code, 0) << run.err;
+      EXPECT_NE(run.out.find("Installation identity: "), std::string::npos);
+    } else {
+      EXPECT_EQ(run.exit_code, 1);
+      EXPECT_NE(run.err.find("vexo: " + kTooLong + "\n"), std::string::npos)
+          << run.err.substr(0, 1000);
+      // Nothing after the long line runs.
+      EXPECT_EQ(run.out.find("Installation identity: "), std::string::npos);
+    }
+  }
+}
+
+TEST_F(LauncherEdgesTest, EchoedNamesHaveControlCharactersEscaped) {
+  const RunResult run = Run({UserDataDirSwitch()},
+                            "\x1b[2J\x07"
+                            "bad\x7f\n");
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_NE(run.err.find("vexo: unknown command \"\\x1B[2J\\x07bad\\x7F\""),
+            std::string::npos)
+      << run.err;
+  EXPECT_EQ(run.err.find('\x1b'), std::string::npos);
 }
 
 }  // namespace

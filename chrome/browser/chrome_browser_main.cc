@@ -16,6 +16,7 @@
 #include "chrome/browser/policy/chrome_browser_cloud_management_controller.h"
 #include "chrome/browser/policy/chrome_browser_policy_connector.h"
 #include "chrome/browser/profiles/profile_manager.h"
+#include "chrome/browser/ui/webui/chrome_web_ui_controller_factory.h"
 #include "chrome/browser/upgrade_detector/upgrade_detector.h"
 #include "chrome/common/chrome_result_codes.h"
 #include "chrome/common/chrome_switches.h"
@@ -35,6 +36,9 @@ int ChromeBrowserMainParts::PreMainMessageLoopRun() {
   base::FeatureList::SetInstance(std::move(feature_list));
   ui::ResourceBundle::InitSharedInstanceWithLocale(
       command_line.GetSwitchValueASCII(switches::kLang));
+
+  content::WebUIControllerFactory::RegisterFactory(
+      ChromeWebUIControllerFactory::GetInstance());
 
   run_loop_ = std::make_unique<base::RunLoop>();
   result_code_ = PreMainMessageLoopRunImpl();

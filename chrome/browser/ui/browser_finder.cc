@@ -46,4 +46,14 @@ Browser* FindTabbedBrowser(Profile* profile, bool match_original_profiles) {
   return nullptr;
 }
 
+Browser* FindLastActiveWithProfile(Profile* profile) {
+  const BrowserList::BrowserVector& active =
+      BrowserList::GetInstance()->browsers_ordered_by_activation();
+  for (auto it = active.rbegin(); it != active.rend(); ++it) {
+    if ((*it)->profile() == profile)
+      return *it;
+  }
+  return nullptr;
+}
+
 }  // namespace chrome

@@ -20,6 +20,10 @@ Browser* FindBrowserWithTab(const content::WebContents* web_contents);
 // Null when there is none.
 Browser* FindTabbedBrowser(Profile* profile, bool match_original_profiles);
 
+// The most recently active window of |profile|, of any kind; null when none
+// of its windows was ever active.
+Browser* FindLastActiveWithProfile(Profile* profile);
+
 }  // namespace chrome
 
 #endif  // CHROME_BROWSER_UI_BROWSER_FINDER_H_

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "chrome/browser/browser_process.h"
 #include "chrome/browser/profiles/profile.h"
+#include "chrome/browser/profiles/profile_manager.h"
 #include "chrome/browser/ui/browser.h"
 #include "chrome/browser/ui/browser_window.h"
 
@@ -43,6 +45,10 @@ void BrowserList::SetLastActive(Browser* browser) {
   BrowserList* list = GetInstance();
   Erase(list->browsers_ordered_by_activation_, browser);
   list->browsers_ordered_by_activation_.push_back(browser);
+  if (ProfileManager* manager =
+          g_browser_process ? g_browser_process->profile_manager() : nullptr) {
+    manager->SetProfileAsLastUsed(browser->profile());
+  }
 }
 
 // static

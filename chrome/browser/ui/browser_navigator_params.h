@@ -28,7 +28,7 @@ struct NavigateParams {
 
   GURL url;
   ui::PageTransition transition;
-  WindowOpenDisposition disposition = WindowOpenDisposition::CURRENT_TAB;
+  WindowOpenDisposition disposition = WindowOpenDisposition::NEW_FOREGROUND_TAB;
 
   // The window to navigate in or from; on return, the window navigated in
   // (null when nothing was navigated).

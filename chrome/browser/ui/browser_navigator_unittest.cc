@@ -56,6 +56,7 @@ TEST_F(BrowserNavigatorTest, TabDispositionsInATabbedWindow) {
 TEST_F(BrowserNavigatorTest, CurrentTabInAWindowWithoutTabsOpensOne) {
   NavigateParams params(browser(), GURL("https://a.test/"),
                         ui::PAGE_TRANSITION_LINK);
+  params.disposition = WindowOpenDisposition::CURRENT_TAB;
   Navigate(&params);
   EXPECT_EQ(std::vector<std::string>{"*https://a.test/"},
             DescribeTabs(browser()));
@@ -134,6 +135,7 @@ TEST_F(BrowserNavigatorTest, NewTabsFromAWindowWithoutTabStripGoToATabbedOne) {
     // The current tab of such a window is its own.
     NavigateParams current(window, GURL("https://c.test/"),
                            ui::PAGE_TRANSITION_LINK);
+    current.disposition = WindowOpenDisposition::CURRENT_TAB;
     Navigate(&current);
     EXPECT_EQ(window, current.browser);
     EXPECT_EQ(std::vector<std::string>{"*https://c.test/"},

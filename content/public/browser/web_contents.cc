@@ -2,6 +2,9 @@
 
 #include "base/logging.h"
 #include "base/strings/utf_string_conversions.h"
+#include "content/public/browser/web_ui.h"
+#include "content/public/browser/web_ui_controller.h"
+#include "content/public/browser/web_ui_controller_factory.h"
 
 namespace content {
 
@@ -55,6 +58,17 @@ void WebContents::DidCommitNavigation(const GURL& url,
   url_ = url;
   transition_ = transition;
   title_.clear();
+  // An internal page gets a new controller at every load.
+  web_ui_.reset();
+  WebUIControllerFactory* factory =
+      browser_context_
+          ? WebUIControllerFactory::GetFactoryForURL(browser_context_, url)
+          : nullptr;
+  if (factory) {
+    web_ui_ = std::make_unique<WebUI>(browser_context_, this);
+    web_ui_->SetController(
+        factory->CreateWebUIControllerForURL(web_ui_.get(), url));
+  }
 }
 
 }  // namespace content

@@ -12,6 +12,7 @@
 namespace content {
 
 class BrowserContext;
+class WebUI;
 
 class WebContents {
  public:
@@ -39,6 +40,9 @@ class WebContents {
   // The transition of the committed load.
   ui::PageTransition GetPageTransition() const { return transition_; }
 
+  // The internal page the tab shows; null for other pages.
+  WebUI* GetWebUI() const { return web_ui_.get(); }
+
   // The page's title, else the address.
   std::u16string GetTitle() const;
   // Sets the page's title, as a loaded page would; a load clears it.
@@ -56,6 +60,7 @@ class WebContents {
   GURL url_;
   ui::PageTransition transition_ = ui::PAGE_TRANSITION_LINK;
   std::u16string title_;
+  std::unique_ptr<WebUI> web_ui_;
 };
 
 }  // namespace content
