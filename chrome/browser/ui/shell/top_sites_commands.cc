@@ -97,23 +97,25 @@ bool ShowTopSites(BrowserShell& shell, std::string_view) {
   return true;
 }
 
-// A valid URL from |argument|, or null after an error for |command|.
-bool ParseSiteUrl(std::string_view argument, const char* command, GURL* url) {
+// The current profile's top sites and |argument| as a valid URL; null after
+// an error for |command|.
+scoped_refptr<history::TopSitesImpl> SiteCommand(BrowserShell& shell,
+                                                 std::string_view argument,
+                                                 const char* command,
+                                                 GURL* url) {
   *url = GURL(argument);
   if (!url->is_valid()) {
     PrintError(std::string(command) + ": " + Quoted(argument) +
                " is no valid address");
-    return false;
+    return nullptr;
   }
-  return true;
+  return TopSites(shell, command);
 }
 
 bool BlockSite(BrowserShell& shell, std::string_view argument) {
   GURL url;
-  if (!ParseSiteUrl(argument, "block-site", &url))
-    return false;
   scoped_refptr<history::TopSitesImpl> top_sites =
-      TopSites(shell, "block-site");
+      SiteCommand(shell, argument, "block-site", &url);
   if (!top_sites)
     return false;
   top_sites->AddBlockedUrl(url);
@@ -123,10 +125,8 @@ bool BlockSite(BrowserShell& shell, std::string_view argument) {
 
 bool UnblockSite(BrowserShell& shell, std::string_view argument) {
   GURL url;
-  if (!ParseSiteUrl(argument, "unblock-site", &url))
-    return false;
   scoped_refptr<history::TopSitesImpl> top_sites =
-      TopSites(shell, "unblock-site");
+      SiteCommand(shell, argument, "unblock-site", &url);
   if (!top_sites)
     return false;
   const bool was_blocked = top_sites->IsBlocked(url);
