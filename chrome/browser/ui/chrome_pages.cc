@@ -10,6 +10,7 @@
 #include "chrome/browser/ui/singleton_tabs.h"
 #include "chrome/common/url_constants.h"
 #include "chrome/common/webui_url_constants.h"
+#include "ui/base/l10n/l10n_util.h"
 #include "url/gurl.h"
 
 namespace chrome {
@@ -45,12 +46,6 @@ void ShowHelpImpl(Browser* browser, Profile* profile, HelpSource source) {
     ShowSingletonTab(profile, url);
 }
 
-void ShowSingletonTabOverwritingNTP(Browser* browser, const GURL& url) {
-  NavigateParams params(GetSingletonTabNavigateParams(browser, url));
-  params.path_behavior = NavigateParams::IGNORE_AND_NAVIGATE;
-  ::ShowSingletonTabOverwritingNTP(browser, &params);
-}
-
 }  // namespace
 
 void ShowHelp(Browser* browser, HelpSource source) {
@@ -67,18 +62,28 @@ void OpenHelpWindow(Profile* profile, HelpSource source) {
   browser->window()->Show();
 }
 
+void ShowWebStore(Browser* browser, const std::string_view& utm_source) {
+  // zuv: the vendor's store, string 1988 as it is; |utm_source| is not used.
+  const GURL url(l10n_util::GetStringUTF16(1988));
+  ShowSingletonTabOverwritingNTP(browser, url,
+                                 NavigateParams::IGNORE_AND_NAVIGATE);
+}
+
 void ShowSettings(Browser* browser) {
   base::RecordAction(base::UserMetricsAction("ShowOptions"));
-  ShowSingletonTabOverwritingNTP(browser, GURL(kChromeUISettingsURL));
+  ShowSingletonTabOverwritingNTP(browser, GURL(kChromeUISettingsURL),
+                                 NavigateParams::IGNORE_AND_NAVIGATE);
 }
 
 void ShowAboutChrome(Browser* browser) {
   base::RecordAction(base::UserMetricsAction("AboutChrome"));
-  ShowSingletonTabOverwritingNTP(browser, GURL(kChromeUIHelpURL));
+  ShowSingletonTabOverwritingNTP(browser, GURL(kChromeUIHelpURL),
+                                 NavigateParams::IGNORE_AND_NAVIGATE);
 }
 
 void ShowManagementPage(Browser* browser) {
-  ShowSingletonTabOverwritingNTP(browser, GURL(kChromeUIManagementURL));
+  ShowSingletonTabOverwritingNTP(browser, GURL(kChromeUIManagementURL),
+                                 NavigateParams::IGNORE_AND_NAVIGATE);
 }
 
 // zuv: the feedback page, with the installation identity current now.

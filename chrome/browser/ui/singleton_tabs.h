@@ -15,9 +15,13 @@ void ShowSingletonTab(Browser* browser, const GURL& url);
 // none.
 void ShowSingletonTab(Profile* profile, const GURL& url);
 
-// Like ShowSingletonTab with |params|, except that without a matching tab a
-// new-tab page in the active tab is replaced rather than a tab added.
-void ShowSingletonTabOverwritingNTP(Browser* browser, NavigateParams* params);
+// As ShowSingletonTab with |path_behavior|, except that when no tab shows
+// |url| and the active tab shows the new-tab page ("chrome://newtab/" or the
+// instant one) or "about:blank", |url| loads in that tab.
+void ShowSingletonTabOverwritingNTP(Browser* browser,
+                                    const GURL& url,
+                                    NavigateParams::PathBehavior path_behavior);
+void ShowSingletonTabOverwritingNTP(NavigateParams* params);
 
 // The params ShowSingletonTab navigates with.
 NavigateParams GetSingletonTabNavigateParams(Browser* browser, const GURL& url);
