@@ -1,6 +1,7 @@
 #include "chrome/browser/profiles/chrome_browser_main_extra_parts_profiles.h"
 
 #include "chrome/browser/bookmarks/bookmark_model_factory.h"
+#include "chrome/browser/favicon/favicon_service_factory.h"
 #include "chrome/browser/history/history_service_factory.h"
 #include "chrome/browser/history/top_sites_factory.h"
 
@@ -8,6 +9,7 @@
 void ChromeBrowserMainExtraPartsProfiles::
     EnsureBrowserContextKeyedServiceFactoriesBuilt() {
   BookmarkModelFactory::GetInstance();
+  FaviconServiceFactory::GetInstance();
   HistoryServiceFactory::GetInstance();
   TopSitesFactory::GetInstance();
 }
