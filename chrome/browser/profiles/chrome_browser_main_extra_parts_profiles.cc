@@ -1,9 +1,13 @@
 #include "chrome/browser/profiles/chrome_browser_main_extra_parts_profiles.h"
 
 #include "chrome/browser/bookmarks/bookmark_model_factory.h"
+#include "chrome/browser/search_engines/template_url_service_factory.h"
+#include "chrome/browser/supervised_user/supervised_user_service_factory.h"
 
 // static
 void ChromeBrowserMainExtraPartsProfiles::
     EnsureBrowserContextKeyedServiceFactoriesBuilt() {
   BookmarkModelFactory::GetInstance();
+  SupervisedUserServiceFactory::GetInstance();
+  TemplateURLServiceFactory::GetInstance();
 }
