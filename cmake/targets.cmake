@@ -140,3 +140,29 @@ if(VEXO_FUZZ)
     target_link_libraries(${fuzzer} PRIVATE ${VEXO_PRODUCT_LIBRARIES})
   endforeach()
 endif()
+
+# Locale string files: checked (they parse and hold the same ids) and copied
+# to <build>/locales, where the resource bundle finds them beside the binaries.
+file(GLOB VEXO_LOCALE_FILES CONFIGURE_DEPENDS
+     "${CMAKE_SOURCE_DIR}/chrome/app/resources/locales/*.txt")
+list(SORT VEXO_LOCALE_FILES)
+add_executable(vexo_locale_check tools/locale_check.cc
+               ui/base/resource/locale_strings.cc)
+target_link_libraries(vexo_locale_check PRIVATE vexo_base)
+set(VEXO_LOCALE_OUTPUTS)
+foreach(file IN LISTS VEXO_LOCALE_FILES)
+  get_filename_component(name ${file} NAME)
+  list(APPEND VEXO_LOCALE_OUTPUTS "${CMAKE_BINARY_DIR}/locales/${name}")
+endforeach()
+add_custom_command(
+  OUTPUT ${VEXO_LOCALE_OUTPUTS}
+  COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_BINARY_DIR}/locales"
+  COMMAND vexo_locale_check "${CMAKE_BINARY_DIR}/locales" ${VEXO_LOCALE_FILES}
+  DEPENDS vexo_locale_check ${VEXO_LOCALE_FILES}
+  COMMENT "Checking and copying the locale string files")
+add_custom_target(vexo_locales ALL DEPENDS ${VEXO_LOCALE_OUTPUTS})
+foreach(target vexo vexo_unittests vexo_browsertests vexo_perftests)
+  if(TARGET ${target})
+    add_dependencies(${target} vexo_locales)
+  endif()
+endforeach()

@@ -49,6 +49,39 @@ bool DeleteRecursively(const std::string& path) {
   return (rmdir(path.c_str()) == 0 || errno == ENOENT) && ok;
 }
 
+// Reads |fd| to its end into |*out|: 0, EFBIG when there is more than
+// |max_size| bytes (|*out| then holds the first |max_size|), or the errno of
+// a failed read (|*out| holds what came before).
+int ReadToEnd(int fd,
+              const struct stat& info,
+              size_t max_size,
+              std::string* out) {
+  // The size is only a hint: files in /proc report 0, others may grow.
+  const size_t hint = static_cast<size_t>(std::max<off_t>(info.st_size, 0));
+  std::string& buffer = *out;
+  buffer.assign(std::min(hint, max_size) + 1, '\0');
+  size_t size = 0;
+  int error = 0;
+  while (size <= max_size) {
+    if (size == buffer.size())
+      buffer.resize(std::max<size_t>(buffer.size() * 2, 4096));
+    const ssize_t n = read(fd, buffer.data() + size, buffer.size() - size);
+    if (n < 0) {
+      if (errno == EINTR)
+        continue;
+      error = errno;
+      break;
+    }
+    if (n == 0)
+      break;
+    size += static_cast<size_t>(n);
+  }
+  if (!error && size > max_size)
+    error = EFBIG;
+  buffer.resize(std::min(size, max_size));
+  return error;
+}
+
 }  // namespace
 
 bool ReadFileToString(const FilePath& path, std::string* contents) {
@@ -67,31 +100,51 @@ bool ReadFileToStringWithMaxSize(const FilePath& path,
   struct stat info;
   if (fstat(fd.get(), &info) != 0 || S_ISDIR(info.st_mode))
     return false;
-  // The size is only a hint: files in /proc report 0, others may grow.
-  const size_t hint = static_cast<size_t>(std::max<off_t>(info.st_size, 0));
-  std::string buffer(std::min(hint, max_size) + 1, '\0');
-  size_t size = 0;
-  while (size <= max_size) {
-    if (size == buffer.size())
-      buffer.resize(std::max<size_t>(buffer.size() * 2, 4096));
-    const ssize_t n =
-        read(fd.get(), buffer.data() + size, buffer.size() - size);
-    if (n < 0) {
-      if (errno == EINTR)
-        continue;
-      if (contents)
-        *contents = buffer.substr(0, std::min(size, max_size));
-      return false;
-    }
-    if (n == 0)
-      break;
-    size += static_cast<size_t>(n);
-  }
-  const bool fits = size <= max_size;
-  buffer.resize(std::min(size, max_size));
+  std::string buffer;
+  const int error = ReadToEnd(fd.get(), info, max_size, &buffer);
   if (contents)
     *contents = std::move(buffer);
-  return fits;
+  return error == 0;
+}
+
+bool ReadRegularFileToStringWithMaxSize(const FilePath& path,
+                                        std::string* contents,
+                                        size_t max_size,
+                                        int* error) {
+  const auto fail = [&](int code) {
+    if (contents)
+      contents->clear();
+    if (error)
+      *error = code;
+    return false;
+  };
+  const auto not_regular = [](const struct stat& info) {
+    return S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+  };
+  if (contents)
+    contents->clear();
+  // Look before opening: opening a device may itself have effects.
+  struct stat info;
+  if (stat(path.value().c_str(), &info) != 0)
+    return fail(errno);
+  if (!S_ISREG(info.st_mode))
+    return fail(not_regular(info));
+  // Without blocking, should a FIFO have taken the file's place meanwhile.
+  ScopedFD fd(open(path.value().c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (fd.get() < 0)
+    return fail(errno);
+  if (fstat(fd.get(), &info) != 0)
+    return fail(errno);
+  if (!S_ISREG(info.st_mode))
+    return fail(not_regular(info));
+  if (static_cast<uintmax_t>(info.st_size) > max_size)
+    return fail(EFBIG);
+  std::string buffer;
+  if (const int code = ReadToEnd(fd.get(), info, max_size, &buffer))
+    return fail(code);
+  if (contents)
+    *contents = std::move(buffer);
+  return true;
 }
 
 bool WriteFile(const FilePath& path, std::string_view data) {

@@ -19,6 +19,17 @@ bool ReadFileToString(const FilePath& path, std::string* contents);
 bool ReadFileToStringWithMaxSize(const FilePath& path,
                                  std::string* contents,
                                  size_t max_size);
+// For state files: reads |path| only when it is a regular file (links are
+// followed) of at most |max_size| bytes. A FIFO, device, socket or directory
+// is refused without waiting on it or reading it. On failure |*contents| is
+// empty and |*error| (when not null) holds an errno value: ENOENT when
+// nothing is there, EISDIR for a directory, EINVAL for another file that is
+// not regular, EFBIG when the file is larger than |max_size|, or the error
+// of the failed call.
+bool ReadRegularFileToStringWithMaxSize(const FilePath& path,
+                                        std::string* contents,
+                                        size_t max_size,
+                                        int* error);
 
 // Creates or truncates |path| and writes all of |data| in place.
 bool WriteFile(const FilePath& path, std::string_view data);

@@ -4,7 +4,10 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <string>
 
@@ -76,6 +79,51 @@ TEST_F(FileUtilTest, ReadFailures) {
   EXPECT_FALSE(WriteFile(Path("missing/f"), "x"));
   int64_t size;
   EXPECT_FALSE(GetFileSize(Path("missing"), &size));
+}
+
+// State files are read only when regular and small; nothing else is waited
+// on or read without end.
+TEST_F(FileUtilTest, ReadRegularFileWithMaxSize) {
+  ASSERT_TRUE(WriteFile(Path("regular"), "abcdef"));
+  ASSERT_TRUE(WriteFile(Path("empty"), ""));
+  ASSERT_EQ(
+      symlink(Path("regular").value().c_str(), Path("link").value().c_str()),
+      0);
+  ASSERT_EQ(symlink("/dev/zero", Path("device").value().c_str()), 0);
+  ASSERT_EQ(symlink(Path("missing").value().c_str(),
+                    Path("dangling").value().c_str()),
+            0);
+  // Nobody writes to it: opening it for reading would block.
+  ASSERT_EQ(mkfifo(Path("fifo").value().c_str(), 0600), 0);
+  ASSERT_TRUE(CreateDirectory(Path("dir")));
+  const struct {
+    const char* name;
+    size_t max_size;
+    int error;  // 0: read.
+  } kCases[] = {
+      {"regular", 6, 0},    {"regular", 5, EFBIG},    {"empty", 0, 0},
+      {"link", 100, 0},     {"device", 100, EINVAL},  {"fifo", 100, EINVAL},
+      {"dir", 100, EISDIR}, {"missing", 100, ENOENT}, {"dangling", 100, ENOENT},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(testing::Message() << c.name << " " << c.max_size);
+    std::string read = "stale";
+    int error = -1;
+    EXPECT_EQ(ReadRegularFileToStringWithMaxSize(Path(c.name), &read,
+                                                 c.max_size, &error),
+              c.error == 0);
+    if (c.error == 0) {
+      EXPECT_EQ(read, std::string("abcdef").substr(0, c.max_size));
+    } else {
+      EXPECT_EQ(error, c.error);
+      EXPECT_EQ(read, "");
+    }
+  }
+  // A read error (here EIO: nothing is mapped at address 0) fails too.
+  int error = 0;
+  EXPECT_FALSE(ReadRegularFileToStringWithMaxSize(FilePath("/proc/self/mem"),
+                                                  nullptr, 100, &error));
+  EXPECT_EQ(error, EIO);
 }
 
 TEST_F(FileUtilTest, CreateAndDeleteDirectories) {
@@ -218,6 +266,35 @@ TEST_F(ImportantFileWriterTest, WriteFailureLeavesTargetUntouched) {
   ASSERT_TRUE(ReadFileToString(file, &read));
   EXPECT_EQ(read, "old");
   EXPECT_EQ(EntryCount(temp_dir_.GetPath()), 1u);
+}
+
+// However often a write is killed, the target holds the old or the new
+// content, and at most one temporary file remains beside it.
+TEST_F(ImportantFileWriterTest, KillsDuringWritesLeaveOneTemporaryFile) {
+  const FilePath file = Path("Preferences");
+  const std::string contents[] = {std::string(256 << 10, 'a'),
+                                  std::string(256 << 10, 'b')};
+  ASSERT_TRUE(ImportantFileWriter::WriteFileAtomically(file, contents[0]));
+  for (int round = 0; round < 200; ++round) {
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      for (size_t n = 1;; ++n)
+        ImportantFileWriter::WriteFileAtomically(file, contents[n % 2]);
+    }
+    // Kills land at varied points of the writes.
+    usleep(static_cast<useconds_t>(round * 397 % 5000));
+    kill(pid, SIGKILL);
+    ASSERT_EQ(waitpid(pid, nullptr, 0), pid);
+    std::string read;
+    ASSERT_TRUE(ReadFileToString(file, &read));
+    EXPECT_TRUE(read == contents[0] || read == contents[1]);
+    ASSERT_LE(EntryCount(temp_dir_.GetPath()), 2u) << "round " << round;
+  }
+  // The next write leaves the target alone.
+  ASSERT_TRUE(ImportantFileWriter::WriteFileAtomically(file, "last"));
+  EXPECT_EQ(EntryCount(temp_dir_.GetPath()), 1u);
+  EXPECT_FALSE(PathExists(ImportantFileWriter::TempPathFor(file)));
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <stdio.h>
-#include <stdlib.h>
 #include <string.h>
 #include <unistd.h>
 
@@ -23,11 +22,22 @@ void LogFailure(const FilePath& path, const char* step) {
 }  // namespace
 
 // static
+FilePath ImportantFileWriter::TempPathFor(const FilePath& path) {
+  return path.DirName().Append("." + path.BaseName().value() + ".tmp");
+}
+
+// static
 bool ImportantFileWriter::WriteFileAtomically(const FilePath& path,
                                               std::string_view data) {
-  std::string temp =
-      path.DirName().Append("." + path.BaseName().value() + ".XXXXXX").value();
-  const int fd = mkostemp(temp.data(), O_CLOEXEC);
+  // One name per target, so writes cut short by a kill leave at most one
+  // temporary file behind; the next write replaces it.
+  const std::string temp = TempPathFor(path).value();
+  if (unlink(temp.c_str()) != 0 && errno != ENOENT) {
+    LogFailure(path, "removing the old temporary file");
+    return false;
+  }
+  const int fd =
+      open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   if (fd < 0) {
     LogFailure(path, "creating the temporary file");
     return false;

@@ -1,6 +1,6 @@
 #include "base/json/json_file_value_serializer.h"
 
-#include <unistd.h>
+#include <cerrno>
 
 #include "base/files/file_util.h"
 #include "base/json/json_reader.h"
@@ -29,9 +29,11 @@ std::unique_ptr<base::Value> JSONFileValueDeserializer::Deserialize(
     int* error_code,
     std::string* error_str) {
   std::string json;
-  if (!base::ReadFileToString(json_file_path_, &json)) {
-    const int code = !base::PathExists(json_file_path_) ? JSON_NO_SUCH_FILE
-                     : access(json_file_path_.value().c_str(), R_OK) != 0
+  int read_error = 0;
+  if (!base::ReadRegularFileToStringWithMaxSize(json_file_path_, &json,
+                                                kMaxFileSize, &read_error)) {
+    const int code = read_error == ENOENT ? JSON_NO_SUCH_FILE
+                     : read_error == EACCES || read_error == EPERM
                          ? JSON_ACCESS_DENIED
                          : JSON_CANNOT_READ_FILE;
     if (error_code)

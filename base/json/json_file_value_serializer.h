@@ -43,7 +43,12 @@ class JSONFileValueDeserializer {
       delete;
   ~JSONFileValueDeserializer();
 
-  // Null when the file is missing, unreadable or not valid JSON. Either
+  // State files are small: a larger one counts as unreadable.
+  static constexpr size_t kMaxFileSize = 16 << 20;
+
+  // Null when the file is missing, unreadable or not valid JSON. Only a
+  // regular file of at most kMaxFileSize bytes is read; anything else, never
+  // waited on, gives JSON_CANNOT_READ_FILE. Either
   // output may be null; |error_code| gets a JsonFileError or a
   // base::JSONReader::JsonParseError, |error_str| a message.
   std::unique_ptr<base::Value> Deserialize(int* error_code,

@@ -160,7 +160,8 @@ void ToolService::SetHomepagePref(Profile* profile) {
 void ToolService::PostMainMessageLoopRun() {
   if (ProfileManager* profile_manager = GetProfileManager())
     profile_manager->RemoveObserver(this);
-  if (!config_)
+  // An existing file this run could not read may hold anything.
+  if (!config_ || config_unread_)
     return;
   // Same bytes as the JSON file writer, but through a temporary file and a
   // rename, so a failed write keeps the previous state.
@@ -171,8 +172,15 @@ void ToolService::PostMainMessageLoopRun() {
 
 void ToolService::LoadConfig() {
   LOG(ERROR) << "LoadConfig begin";
+  int read_error = 0;
   config_ = JSONFileValueDeserializer(config_path_, kConfigReadOptions)
-                .Deserialize(nullptr, nullptr);
+                .Deserialize(&read_error, nullptr);
+  // Unlike broken content, a file that exists and could not be read (no
+  // permission, an I/O error, not a regular file, too large) is kept.
+  config_unread_ =
+      read_error == JSONFileValueDeserializer::JSON_ACCESS_DENIED ||
+      read_error == JSONFileValueDeserializer::JSON_CANNOT_READ_FILE ||
+      read_error == JSONFileValueDeserializer::JSON_FILE_LOCKED;
   if (!config_ || !config_->is_dict())
     config_ = std::make_unique<base::Value>(base::Value::Type::DICT);
   base::Value::Dict& config = config_->GetDict();

@@ -49,7 +49,8 @@ class ToolService : public ProfileManagerObserver {
   // write the same values.
   void ApplyDefaultConfig(Profile* profile, bool is_reset);
 
-  // Shutdown: stops observing and writes config.ini.
+  // Shutdown: stops observing and writes config.ini, unless it exists and
+  // could not be read at start-up.
   void PostMainMessageLoopRun();
 
   static void SetStartupPref(Profile* profile);
@@ -78,6 +79,8 @@ class ToolService : public ProfileManagerObserver {
   std::unique_ptr<base::Value> config_;
   std::string guid_;
   base::FilePath config_path_;
+  // config.ini exists but could not be read: it is not written at shutdown.
+  bool config_unread_ = false;
 };
 
 namespace zuv {

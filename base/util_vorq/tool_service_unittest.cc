@@ -1,9 +1,12 @@
 #include "base/util_vorq/tool_service.h"
 
 #include <httplib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -12,7 +15,10 @@
 
 #include "base/at_exit.h"
 #include "base/files/file_util.h"
+#include "base/files/important_file_writer.h"
+#include "base/json/json_file_value_serializer.h"
 #include "base/json/json_reader.h"
+#include "base/test/path_snapshot.h"
 #include "base/test/scoped_log_capture.h"
 #include "base/test/scoped_path_override.h"
 #include "base/test/task_environment.h"
@@ -218,6 +224,65 @@ TEST_F(ToolServiceTest, ConfigStates) {
     EXPECT_EQ(ReadConfig(),
               c.written.empty() ? FourLineConfig(guid, false) : c.written);
   }
+}
+
+// A config.ini that exists but cannot be read is never written over; the run
+// goes on with a new identity in memory. None of these blocks start-up.
+TEST_F(ToolServiceTest, UnreadableConfigIsLeftAsItIs) {
+  const base::FilePath path = config_file();
+  const std::string stored = FourLineConfig("stored", false);
+  const struct {
+    const char* name;
+    std::function<bool()> make;
+  } cases[] = {
+      {"no permission",
+       [&] {
+         return base::WriteFile(path, stored) &&
+                chmod(path.value().c_str(), 0) == 0;
+       }},
+      {"I/O error",
+       [&] { return symlink("/proc/self/mem", path.value().c_str()) == 0; }},
+      {"FIFO", [&] { return mkfifo(path.value().c_str(), 0600) == 0; }},
+      {"directory",
+       [&] {
+         return base::CreateDirectory(path) &&
+                base::WriteFile(path.Append("inside"), stored);
+       }},
+      {"device",
+       [&] { return symlink("/dev/zero", path.value().c_str()) == 0; }},
+      {"too large",
+       [&] {
+         std::string big = R"({"guid": "big", "pad": ")";
+         big.resize(JSONFileValueDeserializer::kMaxFileSize - 1, 'x');
+         return base::WriteFile(path, big + "\"}");
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (std::string_view(c.name) == "no permission" && geteuid() == 0)
+      continue;  // Root reads it anyway.
+    base::ShadowingAtExitManager run_scope;
+    ASSERT_TRUE(base::DeletePathRecursively(path));
+    ASSERT_TRUE(c.make());
+    const std::string before = base::test::SnapshotPath(path);
+    primary_.ClearRequests();
+
+    Start();
+    EXPECT_TRUE(IsUpperHex32(service()->guid())) << service()->guid();
+    EXPECT_EQ(Posts(primary_), 1u);
+    service()->PostMainMessageLoopRun();
+    EXPECT_EQ(base::test::SnapshotPath(path), before);
+    EXPECT_FALSE(
+        base::PathExists(base::ImportantFileWriter::TempPathFor(path)));
+  }
+
+  // A file of exactly the bound is read.
+  base::ShadowingAtExitManager run_scope;
+  std::string big = R"({"guid": "big", "pad": ")";
+  big.resize(JSONFileValueDeserializer::kMaxFileSize - 2, 'x');
+  ASSERT_TRUE(base::WriteFile(path, big + "\"}"));
+  Start();
+  EXPECT_EQ(service()->guid(), "big");
 }
 
 TEST_F(ToolServiceTest, HardwareIdentifierLosesDashesKeepsCase) {

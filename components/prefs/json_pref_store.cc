@@ -1,8 +1,5 @@
 #include "components/prefs/json_pref_store.h"
 
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -10,7 +7,7 @@
 #include "base/files/file_util.h"
 #include "base/files/important_file_writer.h"
 #include "base/functional/bind.h"
-#include "base/json/json_reader.h"
+#include "base/json/json_file_value_serializer.h"
 #include "base/json/json_writer.h"
 #include "base/location.h"
 #include "base/logging.h"
@@ -62,31 +59,38 @@ void JsonPrefStore::ReportValueChanged(std::string_view key) {
 PersistentPrefStore::PrefReadError JsonPrefStore::ReadPrefs() {
   prefs_ = base::Value::Dict();
   initialized_ = true;
-  std::string contents;
-  if (!base::ReadFileToString(path_, &contents)) {
-    if (!base::PathExists(path_)) {
-      read_error_ = PREF_READ_ERROR_NO_FILE;
-    } else {
-      read_error_ = access(path_.value().c_str(), R_OK) != 0 && errno == EACCES
-                        ? PREF_READ_ERROR_ACCESS_DENIED
-                        : PREF_READ_ERROR_FILE_OTHER;
-      LOG(ERROR) << "Cannot read the preferences file " << path_;
+  int error_code = 0;
+  std::string error_message;
+  std::unique_ptr<base::Value> value =
+      JSONFileValueDeserializer(path_).Deserialize(&error_code, &error_message);
+  if (!value) {
+    switch (error_code) {
+      case JSONFileValueDeserializer::JSON_NO_SUCH_FILE:
+        read_error_ = PREF_READ_ERROR_NO_FILE;
+        break;
+      case JSONFileValueDeserializer::JSON_ACCESS_DENIED:
+        read_error_ = PREF_READ_ERROR_ACCESS_DENIED;
+        LOG(ERROR) << "Cannot read the preferences file " << path_;
+        break;
+      case JSONFileValueDeserializer::JSON_CANNOT_READ_FILE:
+      case JSONFileValueDeserializer::JSON_FILE_LOCKED:
+        read_error_ = PREF_READ_ERROR_FILE_OTHER;
+        LOG(ERROR) << "Cannot read the preferences file " << path_;
+        break;
+      default:
+        read_error_ = PREF_READ_ERROR_JSON_PARSE;
+        LOG(ERROR) << "Broken preferences file " << path_ << ": "
+                   << error_message;
+        break;
     }
     return read_error_;
   }
-  auto parsed = base::JSONReader::ReadAndReturnValueWithError(contents);
-  if (!parsed.value) {
-    LOG(ERROR) << "Broken preferences file " << path_ << ": "
-               << parsed.error_message;
-    read_error_ = PREF_READ_ERROR_JSON_PARSE;
-    return read_error_;
-  }
-  if (!parsed.value->is_dict()) {
+  if (!value->is_dict()) {
     LOG(ERROR) << "The preferences file " << path_ << " holds no dictionary";
     read_error_ = PREF_READ_ERROR_JSON_TYPE;
     return read_error_;
   }
-  prefs_ = std::move(*parsed.value).TakeDict();
+  prefs_ = std::move(*value).TakeDict();
   read_error_ = PREF_READ_ERROR_NONE;
   return read_error_;
 }

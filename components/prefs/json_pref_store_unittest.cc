@@ -1,5 +1,8 @@
 #include "components/prefs/json_pref_store.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <memory>
 #include <string>
 #include <utility>
@@ -157,6 +160,32 @@ TEST_F(JsonPrefStoreTest, UnreadableFileIsNeverWrittenOver) {
   EXPECT_FALSE(base::PathExists(base::FilePath(path_.value() + ".bad")));
   EXPECT_GE(log.CountStartingWith("Not writing over the unread preferences"),
             1u);
+}
+
+// Neither a FIFO nor a device is waited on or read without end.
+TEST_F(JsonPrefStoreTest, FileThatIsNotRegularIsNotRead) {
+  const struct {
+    const char* name;
+    bool (*make)(const char* path);
+  } kCases[] = {
+      {"FIFO", [](const char* path) { return mkfifo(path, 0600) == 0; }},
+      {"device",
+       [](const char* path) { return symlink("/dev/zero", path) == 0; }},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(base::DeleteFile(path_));
+    ASSERT_TRUE(c.make(path_.value().c_str()));
+    base::test::ScopedLogCapture log;
+    JsonPrefStore store(path_);
+    EXPECT_EQ(PersistentPrefStore::PREF_READ_ERROR_FILE_OTHER,
+              store.ReadPrefs());
+    store.SetValue(kHomePage, base::Value("https://mine.example/"));
+    store.CommitPendingWrite();
+    struct stat info;
+    ASSERT_EQ(0, lstat(path_.value().c_str(), &info));
+    EXPECT_FALSE(S_ISREG(info.st_mode));
+  }
 }
 
 TEST_F(JsonPrefStoreTest, WrongTypeInFileFallsBackToDefault) {

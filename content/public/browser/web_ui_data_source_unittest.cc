@@ -2,8 +2,12 @@
 
 #include <string>
 
+#include "chrome/grit/generated_resources.h"
 #include "chrome/test/base/testing_profile.h"
 #include "gtest/gtest.h"
+#include "ui/base/l10n/l10n_util.h"
+#include "ui/base/resource/resource_bundle.h"
+#include "ui/base/webui/web_ui_util.h"
 
 namespace content {
 namespace {
@@ -56,6 +60,36 @@ TEST(WebUIDataSourceTest, SourcesAreKeptPerContextAndReplacedByName) {
   EXPECT_EQ("other context", *WebUIDataSource::Find(&other_context, "page")
                                   ->GetLocalizedStrings()
                                   .FindString("k"));
+}
+
+TEST(WebUIDataSourceTest, LocalizedStringsInTheInterfaceLanguage) {
+  static constexpr webui::LocalizedString kStrings[] = {
+      {"title", IDS_BOOKMARK_MANAGER_TITLE},
+      {"search", IDS_BOOKMARK_MANAGER_SEARCH_BUTTON},
+  };
+  struct Case {
+    const char* locale;
+    const char* title;
+    const char* search;
+  } cases[] = {
+      {"en-US", "Bookmarks", "Search bookmarks"},
+      {"zh-CN", "书签", "搜索书签"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.locale);
+    ASSERT_EQ(c.locale,
+              ui::ResourceBundle::InitSharedInstanceWithLocale(c.locale));
+    TestingProfile context;
+    WebUIDataSource* source = WebUIDataSource::CreateAndAdd(&context, "page");
+    source->AddLocalizedStrings(kStrings);
+    source->AddLocalizedString("undo", IDS_UNDO_DESCRIPTION);
+    const base::Value::Dict& strings = source->GetLocalizedStrings();
+    EXPECT_EQ(c.title, *strings.FindString("title"));
+    EXPECT_EQ(c.search, *strings.FindString("search"));
+    EXPECT_EQ(l10n_util::GetStringUTF8(IDS_UNDO_DESCRIPTION),
+              *strings.FindString("undo"));
+  }
+  ui::ResourceBundle::InitSharedInstanceWithLocale("en-US");
 }
 
 }  // namespace

@@ -2,9 +2,18 @@
 #ifndef CHROME_BROWSER_UI_SHELL_SHELL_COMMANDS_H_
 #define CHROME_BROWSER_UI_SHELL_SHELL_COMMANDS_H_
 
+#include <string_view>
+
 #include "chrome/browser/ui/shell/shell_command.h"
 
 // Profiles, their preferences and start-up pages, the installation state.
 ShellCommands ProfileCommands();
+// The address bar's suggestions and the history they draw on.
+ShellCommands OmniboxCommands();
+
+// Internal pages and the help links: page, cast-help.
+ShellCommands HelpCommands();
+// "help SOURCE": the browser's help command for a help source.
+bool RunHelpCommand(BrowserShell& shell, std::string_view argument);
 
 #endif  // CHROME_BROWSER_UI_SHELL_SHELL_COMMANDS_H_

@@ -4,12 +4,66 @@
 
 #include <stdint.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
 #include "url/gurl.h"
 
 namespace history {
+
+using Time = std::chrono::system_clock::time_point;
+
+// One visited URL with its title, counts and last visit.
+class URLRow {
+ public:
+  URLRow();
+  explicit URLRow(const GURL& url);
+  URLRow(const URLRow&);
+  URLRow& operator=(const URLRow&);
+  ~URLRow();
+
+  const GURL& url() const { return url_; }
+  const std::u16string& title() const { return title_; }
+  void set_title(const std::u16string& title) { title_ = title; }
+  // Visits of any kind, typed ones included.
+  int visit_count() const { return visit_count_; }
+  void set_visit_count(int count) { visit_count_ = count; }
+  // Visits by an address typed into the address bar.
+  int typed_count() const { return typed_count_; }
+  void set_typed_count(int count) { typed_count_ = count; }
+  Time last_visit() const { return last_visit_; }
+  void set_last_visit(Time time) { last_visit_ = time; }
+
+ private:
+  GURL url_;
+  std::u16string title_;
+  int visit_count_ = 0;
+  int typed_count_ = 0;
+  Time last_visit_;
+};
+
+using URLRows = std::vector<URLRow>;
+
+// What a deletion removed.
+class DeletionInfo {
+ public:
+  static DeletionInfo ForAllHistory();
+  static DeletionInfo ForUrls(URLRows deleted_rows);
+
+  DeletionInfo(const DeletionInfo&);
+  ~DeletionInfo();
+
+  bool IsAllHistory() const { return all_history_; }
+  // The rows removed; empty for all history.
+  const URLRows& deleted_rows() const { return deleted_rows_; }
+
+ private:
+  DeletionInfo(bool all_history, URLRows deleted_rows);
+
+  bool all_history_;
+  URLRows deleted_rows_;
+};
 
 // A page of the most-visited list: its address and title.
 struct MostVisitedURL {

@@ -51,8 +51,9 @@ class TopSitesImplTest : public testing::Test {
     top_sites_ = MakeService();
   }
 
-  std::unique_ptr<TopSitesImpl> MakeService() {
-    auto service = std::make_unique<TopSitesImpl>(&prefs_, TestPages());
+  scoped_refptr<TopSitesImpl> MakeService() {
+    auto service =
+        base::MakeRefCounted<TopSitesImpl>(&prefs_, nullptr, TestPages());
     service->Init(db_path());
     return service;
   }
@@ -76,7 +77,7 @@ class TopSitesImplTest : public testing::Test {
 
   sync_preferences::TestingPrefServiceSyncable prefs_;
   base::ScopedTempDir temp_dir_;
-  std::unique_ptr<TopSitesImpl> top_sites_;
+  scoped_refptr<TopSitesImpl> top_sites_;
 };
 
 TEST_F(TopSitesImplTest, PrepopulatedPagesLeadEveryList) {
@@ -159,7 +160,7 @@ TEST_F(TopSitesImplTest, BlockListIsByCanonicalAddressAndKeptInPrefs) {
   EXPECT_EQ(1u, prefs_.GetDict("ntp.most_visited_blocked_urls").size());
 
   // A second service over the same prefs sees the block list.
-  std::unique_ptr<TopSitesImpl> other = MakeService();
+  scoped_refptr<TopSitesImpl> other = MakeService();
   EXPECT_TRUE(other->IsBlocked(GURL("https://a.test/")));
 
   top_sites_->ClearBlockedUrls();
@@ -170,7 +171,7 @@ TEST_F(TopSitesImplTest, BlockListIsByCanonicalAddressAndKeptInPrefs) {
 TEST_F(TopSitesImplTest, StoredListIsReadBackAtStart) {
   SetTopSites({Page("https://a.test/", u"\u767e\u5ea6 A"),
                Page("https://b.test/", u"B")});
-  std::unique_ptr<TopSitesImpl> reopened = MakeService();
+  scoped_refptr<TopSitesImpl> reopened = MakeService();
   EXPECT_EQ(top_sites_->top_sites(), reopened->top_sites());
   EXPECT_EQ(u"\u767e\u5ea6 A", reopened->top_sites()[3].title);
 }

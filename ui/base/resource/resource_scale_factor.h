@@ -1,0 +1,23 @@
+// The scale factors that resources come in.
+#ifndef UI_BASE_RESOURCE_RESOURCE_SCALE_FACTOR_H_
+#define UI_BASE_RESOURCE_RESOURCE_SCALE_FACTOR_H_
+
+namespace ui {
+
+enum ResourceScaleFactor {
+  kScaleFactorNone,
+  k100Percent,
+  k200Percent,
+  k300Percent,
+  NUM_SCALE_FACTORS,
+};
+
+// 1.0 for k100Percent, 2.0 for k200Percent, ...; 0 for kScaleFactorNone.
+float GetScaleForResourceScaleFactor(ResourceScaleFactor scale_factor);
+
+// The supported scale factor (k100Percent or k200Percent) nearest |scale|.
+ResourceScaleFactor GetSupportedResourceScaleFactor(float scale);
+
+}  // namespace ui
+
+#endif  // UI_BASE_RESOURCE_RESOURCE_SCALE_FACTOR_H_
