@@ -166,3 +166,17 @@ foreach(target vexo vexo_unittests vexo_browsertests vexo_perftests)
     add_dependencies(${target} vexo_locales)
   endif()
 endforeach()
+
+# Data packs of theme images, one directory per scale factor (see
+# ui/base/resource/data_pack.h): copied to <build>/chrome_100_percent and
+# <build>/chrome_200_percent, where the resource bundle finds them beside the
+# binaries.
+foreach(scale 100 200)
+  set(pack_source "${CMAKE_SOURCE_DIR}/chrome/app/theme/default_${scale}_percent")
+  file(GLOB_RECURSE pack_files CONFIGURE_DEPENDS RELATIVE "${pack_source}"
+       "${pack_source}/*")
+  foreach(file IN LISTS pack_files)
+    configure_file("${pack_source}/${file}"
+                   "${CMAKE_BINARY_DIR}/chrome_${scale}_percent/${file}" COPYONLY)
+  endforeach()
+endforeach()

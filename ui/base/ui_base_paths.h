@@ -9,6 +9,9 @@ enum {
   // The directory of the locale string files; without an override,
   // "locales" beside the running executable.
   DIR_LOCALES,
+  // The directory of the data packs ("chrome_100_percent", ...); without an
+  // override, the directory of the running executable.
+  DIR_RESOURCE_PAKS,
   PATH_END,
 };
 

@@ -8,6 +8,7 @@
 #include "chrome/browser/ui/browser_window.h"
 #include "chrome/browser/ui/singleton_tabs.h"
 #include "chrome/common/url_constants.h"
+#include "ui/base/l10n/l10n_util.h"
 #include "url/gurl.h"
 
 namespace chrome {
@@ -57,6 +58,13 @@ void OpenHelpWindow(Profile* profile, HelpSource source) {
   Browser* browser = Browser::Create(Browser::CreateParams(profile, true));
   ShowHelp(browser, source);
   browser->window()->Show();
+}
+
+void ShowWebStore(Browser* browser, const std::string_view& utm_source) {
+  // zuv: the vendor's store, string 1988 as it is; |utm_source| is not used.
+  const GURL url(l10n_util::GetStringUTF16(1988));
+  ShowSingletonTabOverwritingNTP(browser, url,
+                                 NavigateParams::IGNORE_AND_NAVIGATE);
 }
 
 }  // namespace chrome

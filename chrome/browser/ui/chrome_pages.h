@@ -2,6 +2,8 @@
 #ifndef CHROME_BROWSER_UI_CHROME_PAGES_H_
 #define CHROME_BROWSER_UI_CHROME_PAGES_H_
 
+#include <string_view>
+
 class Browser;
 class Profile;
 
@@ -28,6 +30,10 @@ void ShowHelp(Browser* browser, HelpSource source);
 void ShowHelpForProfile(Profile* profile, HelpSource source);
 // A new window of |profile| showing the help page for |source|.
 void OpenHelpWindow(Profile* profile, HelpSource source);
+
+// The extension store, in a tab of |browser|. |utm_source| names where the
+// command came from.
+void ShowWebStore(Browser* browser, const std::string_view& utm_source);
 
 }  // namespace chrome
 

@@ -10,6 +10,7 @@
 #include "base/path_service.h"
 #include "base/strings/utf_string_conversions.h"
 #include "ui/base/l10n/l10n_util.h"
+#include "ui/base/resource/data_pack.h"
 #include "ui/base/ui_base_paths.h"
 
 namespace ui {
@@ -23,6 +24,16 @@ ResourceBundle*& SharedInstance() {
   return instance;
 }
 
+// The directory of the running executable; empty when unknown.
+base::FilePath ExecutableDir() {
+  char exe[PATH_MAX];
+  const ssize_t length = readlink("/proc/self/exe", exe, sizeof(exe) - 1);
+  if (length <= 0)
+    return base::FilePath();
+  return base::FilePath(std::string(exe, static_cast<size_t>(length)))
+      .DirName();
+}
+
 }  // namespace
 
 ResourceBundle::ResourceBundle() = default;
@@ -34,6 +45,7 @@ std::string ResourceBundle::InitSharedInstanceWithLocale(
     const std::string& pref_locale) {
   CleanupSharedInstance();
   SharedInstance() = new ResourceBundle();
+  SharedInstance()->LoadCommonResources();
   return SharedInstance()->ReloadLocaleResources(pref_locale);
 }
 
@@ -79,18 +91,68 @@ base::FilePath ResourceBundle::GetLocalesDir() {
   base::FilePath dir;
   if (base::PathService::Get(DIR_LOCALES, &dir))
     return dir;
-  char exe[PATH_MAX];
-  const ssize_t length = readlink("/proc/self/exe", exe, sizeof(exe) - 1);
-  if (length <= 0)
-    return base::FilePath("locales");
-  return base::FilePath(std::string(exe, static_cast<size_t>(length)))
-      .DirName()
-      .Append("locales");
+  const base::FilePath exe_dir = ExecutableDir();
+  return exe_dir.empty() ? base::FilePath("locales")
+                         : exe_dir.Append("locales");
 }
 
 // static
 base::FilePath ResourceBundle::GetLocaleFilePath(const std::string& locale) {
   return GetLocalesDir().Append(locale + kLocaleFileExtension);
+}
+
+bool ResourceBundle::AddDataPackFromPath(const base::FilePath& directory,
+                                         ResourceScaleFactor scale_factor) {
+  auto pack = std::make_unique<DataPack>(scale_factor);
+  if (!pack->LoadFromPath(directory))
+    return false;
+  data_packs_.push_back(std::move(pack));
+  return true;
+}
+
+scoped_refptr<base::RefCountedMemory>
+ResourceBundle::LoadDataResourceBytesForScale(
+    int resource_id,
+    ResourceScaleFactor scale_factor) const {
+  for (ResourceScaleFactor factor : {scale_factor, k100Percent}) {
+    for (const std::unique_ptr<DataPack>& pack : data_packs_) {
+      if (pack->GetResourceScaleFactor() != factor)
+        continue;
+      if (scoped_refptr<base::RefCountedMemory> bytes =
+              pack->GetStaticMemory(resource_id)) {
+        return bytes;
+      }
+    }
+  }
+  return nullptr;
+}
+
+scoped_refptr<base::RefCountedMemory> ResourceBundle::LoadDataResourceBytes(
+    int resource_id) const {
+  return LoadDataResourceBytesForScale(resource_id, k100Percent);
+}
+
+// static
+base::FilePath ResourceBundle::GetDataPacksDir() {
+  base::FilePath dir;
+  if (base::PathService::Get(DIR_RESOURCE_PAKS, &dir))
+    return dir;
+  const base::FilePath exe_dir = ExecutableDir();
+  return exe_dir.empty() ? base::FilePath(".") : exe_dir;
+}
+
+// static
+base::FilePath ResourceBundle::GetDataPackPath(
+    ResourceScaleFactor scale_factor) {
+  const int percent =
+      static_cast<int>(GetScaleForResourceScaleFactor(scale_factor) * 100);
+  return GetDataPacksDir().Append("chrome_" + std::to_string(percent) +
+                                  "_percent");
+}
+
+void ResourceBundle::LoadCommonResources() {
+  for (ResourceScaleFactor factor : GetSupportedResourceScaleFactors())
+    AddDataPackFromPath(GetDataPackPath(factor), factor);
 }
 
 bool ResourceBundle::LoadLocaleStrings(const std::string& locale) {

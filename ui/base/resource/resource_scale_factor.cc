@@ -19,11 +19,16 @@ float GetScaleForResourceScaleFactor(ResourceScaleFactor scale_factor) {
   return 0.0f;
 }
 
+const std::vector<ResourceScaleFactor>& GetSupportedResourceScaleFactors() {
+  static const std::vector<ResourceScaleFactor> supported = {k100Percent,
+                                                             k200Percent};
+  return supported;
+}
+
 ResourceScaleFactor GetSupportedResourceScaleFactor(float scale) {
-  const ResourceScaleFactor supported[] = {k100Percent, k200Percent};
   ResourceScaleFactor nearest = k100Percent;
   float best = INFINITY;
-  for (ResourceScaleFactor factor : supported) {
+  for (ResourceScaleFactor factor : GetSupportedResourceScaleFactors()) {
     const float distance =
         std::fabs(GetScaleForResourceScaleFactor(factor) - scale);
     if (distance < best) {

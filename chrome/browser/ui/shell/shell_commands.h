@@ -10,10 +10,11 @@
 ShellCommands ProfileCommands();
 // The address bar's suggestions and the history they draw on.
 ShellCommands OmniboxCommands();
-
 // Internal pages and the help links: page, cast-help.
 ShellCommands HelpCommands();
 // "help SOURCE": the browser's help command for a help source.
 bool RunHelpCommand(BrowserShell& shell, std::string_view argument);
+// Top sites, their block list, and the favicon and theme data sources.
+ShellCommands TopSitesCommands();
 
 #endif  // CHROME_BROWSER_UI_SHELL_SHELL_COMMANDS_H_
