@@ -19,6 +19,9 @@ inline constexpr char kChromeUIFaviconHost[] = "favicon";
 inline constexpr char kChromeUIFaviconURL[] = "chrome://favicon/";
 inline constexpr char kChromeUISettingsHost[] = "settings";
 inline constexpr char kChromeUISettingsURL[] = "chrome://settings/";
+inline constexpr char kChromeUIHelpURL[] = "chrome://settings/help";
+inline constexpr char kChromeUIManagementHost[] = "management";
+inline constexpr char kChromeUIManagementURL[] = "chrome://management/";
 inline constexpr char kChromeUIThemeHost[] = "theme";
 inline constexpr char kChromeUIThemeURL[] = "chrome://theme/";
 
