@@ -2,6 +2,8 @@
 #ifndef CHROME_BROWSER_UI_CHROME_PAGES_H_
 #define CHROME_BROWSER_UI_CHROME_PAGES_H_
 
+#include <string_view>
+
 class Browser;
 class Profile;
 
@@ -28,6 +30,21 @@ void ShowHelp(Browser* browser, HelpSource source);
 void ShowHelpForProfile(Profile* profile, HelpSource source);
 // A new window of |profile| showing the help page for |source|.
 void OpenHelpWindow(Profile* profile, HelpSource source);
+
+// The extension store, in a tab of |browser|. |utm_source| names where the
+// command came from.
+void ShowWebStore(Browser* browser, const std::string_view& utm_source);
+
+void ShowSettings(Browser* browser);
+void ShowAboutChrome(Browser* browser);
+void ShowManagementPage(Browser* browser);
+
+// zuv: records "ShowFeedback", opens this installation's feedback page in a
+// singleton tab of |browser|.
+void ShowFeedback(Browser* browser);  // zuv:
+// zuv: records "ShowTarvelWebsite", opens the vendor's web site in a
+// singleton tab of |browser|.
+void ShowTarvelWebsite(Browser* browser);  // zuv:
 
 }  // namespace chrome
 

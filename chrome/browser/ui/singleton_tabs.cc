@@ -5,7 +5,9 @@
 #include "chrome/browser/ui/browser.h"
 #include "chrome/browser/ui/browser_navigator.h"
 #include "chrome/browser/ui/tabs/tab_strip_model.h"
+#include "chrome/common/webui_url_constants.h"
 #include "content/public/browser/web_contents.h"
+#include "url/url_constants.h"
 
 namespace {
 
@@ -21,6 +23,17 @@ bool SameOrigin(const GURL& a, const GURL& b) {
          a.EffectiveIntPort() == b.EffectiveIntPort();
 }
 
+// The platform's own new-tab page, whatever its query.
+bool IsInstantNTPURL(const GURL& url, Profile* profile) {
+  return url.SchemeIs(chrome::kChromeUIScheme) && url.host() == "new-tab-page";
+}
+
+// A page that the next singleton page may take the place of.
+bool IsOverwritablePage(const GURL& url, Profile* profile) {
+  return url == GURL(chrome::kChromeUINewTabURL) ||
+         IsInstantNTPURL(url, profile) || url == GURL(url::kAboutBlankURL);
+}
+
 }  // namespace
 
 void ShowSingletonTab(Browser* browser, const GURL& url) {
@@ -32,6 +45,29 @@ void ShowSingletonTab(Profile* profile, const GURL& url) {
   NavigateParams params(GetSingletonTabNavigateParams(nullptr, url));
   params.initiating_profile = profile;
   Navigate(&params);
+}
+
+void ShowSingletonTabOverwritingNTP(
+    Browser* browser,
+    const GURL& url,
+    NavigateParams::PathBehavior path_behavior) {
+  NavigateParams params(GetSingletonTabNavigateParams(browser, url));
+  params.path_behavior = path_behavior;
+  ShowSingletonTabOverwritingNTP(&params);
+}
+
+void ShowSingletonTabOverwritingNTP(NavigateParams* params) {
+  Browser* browser = params->browser;
+  if (browser) {
+    const content::WebContents* contents =
+        browser->tab_strip_model()->GetActiveWebContents();
+    if (contents &&
+        IsOverwritablePage(contents->GetURL(), browser->profile()) &&
+        GetIndexOfExistingTab(browser, *params) < 0) {
+      params->disposition = WindowOpenDisposition::CURRENT_TAB;
+    }
+  }
+  Navigate(params);
 }
 
 NavigateParams GetSingletonTabNavigateParams(Browser* browser,

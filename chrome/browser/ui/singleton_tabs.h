@@ -15,6 +15,14 @@ void ShowSingletonTab(Browser* browser, const GURL& url);
 // none.
 void ShowSingletonTab(Profile* profile, const GURL& url);
 
+// As ShowSingletonTab with |path_behavior|, except that when no tab shows
+// |url| and the active tab shows the new-tab page ("chrome://newtab/" or the
+// instant one) or "about:blank", |url| loads in that tab.
+void ShowSingletonTabOverwritingNTP(Browser* browser,
+                                    const GURL& url,
+                                    NavigateParams::PathBehavior path_behavior);
+void ShowSingletonTabOverwritingNTP(NavigateParams* params);
+
 // The params ShowSingletonTab navigates with.
 NavigateParams GetSingletonTabNavigateParams(Browser* browser, const GURL& url);
 

@@ -80,4 +80,8 @@ void WebUIDataSource::AddLocalizedStrings(
     AddLocalizedString(string.name, string.id);
 }
 
+void WebUIDataSource::AddBoolean(std::string_view name, bool value) {
+  localized_strings_.Set(name, value);
+}
+
 }  // namespace content

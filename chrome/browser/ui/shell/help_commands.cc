@@ -46,11 +46,17 @@ std::string DescribeActiveTab(Profile* profile) {
          contents->GetLastCommittedURL().spec() + "\n";
 }
 
-// Strings of a data source, sorted by key, one per line.
+// Strings and flags of a data source, sorted by key, one per line.
 std::string DescribeDataSource(const content::WebUIDataSource& source) {
   std::string text = "Data source " + Quoted(source.GetSource()) + ":\n";
-  for (const auto [key, value] : source.GetLocalizedStrings())
-    text += "  " + key + ": " + Quoted(*value.GetIfString()) + "\n";
+  for (const auto [key, value] : source.GetLocalizedStrings()) {
+    const std::string* string = value.GetIfString();
+    text += "  " + key + ": " +
+            (string            ? Quoted(*string)
+             : value.GetBool() ? "true"
+                               : "false") +
+            "\n";
+  }
   return text;
 }
 

@@ -3,7 +3,9 @@
 #include <string_view>
 
 #include "chrome/browser/ui/webui/bookmarks/bookmarks_ui.h"
+#include "chrome/browser/ui/webui/extensions/extensions_ui.h"
 #include "chrome/browser/ui/webui/password_manager/password_manager_ui.h"
+#include "chrome/browser/ui/webui/settings/settings_ui.h"
 #include "chrome/common/webui_url_constants.h"
 #include "components/password_manager/content/common/web_ui_constants.h"
 #include "url/gurl.h"
@@ -28,6 +30,8 @@ constexpr Page kPages[] = {
     {chrome::kChromeUIBookmarksHost, &NewWebUI<BookmarksUI>},
     {password_manager::kChromeUIPasswordManagerHost,
      &NewWebUI<PasswordManagerUI>},
+    {chrome::kChromeUIExtensionsHost, &NewWebUI<extensions::ExtensionsUI>},
+    {chrome::kChromeUISettingsHost, &NewWebUI<settings::SettingsUI>},
 };
 
 WebUIFactoryFunction GetWebUIFactoryFunction(const GURL& url) {

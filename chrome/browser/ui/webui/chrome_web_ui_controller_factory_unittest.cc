@@ -10,6 +10,7 @@
 #include "base/util_vorq/test/https_test_server.h"
 #include "base/util_vorq/tool_service.h"
 #include "chrome/common/chrome_paths.h"
+#include "chrome/test/base/testing_browser_process.h"
 #include "chrome/test/base/testing_profile.h"
 #include "content/public/browser/web_ui.h"
 #include "content/public/browser/web_ui_controller.h"
@@ -29,6 +30,8 @@ constexpr VendorKey kVendorKeys[] = {
     {"chrome://bookmarks/", "bookmarks", "ZuvHelpCenterUrl"},
     {"chrome://password-manager/", "password-manager",
      "passwordManagerLearnMoreURL"},
+    {"chrome://extensions/", "extensions", "hostPermissionsLearnMoreLink"},
+    {"chrome://settings/", "settings", "safeBrowsingHelpCenterURL"},
 };
 
 class ChromeWebUIControllerFactoryTest : public testing::Test {
@@ -55,6 +58,7 @@ class ChromeWebUIControllerFactoryTest : public testing::Test {
 
   // A fresh vendor service per test, whose network tasks never run.
   base::ShadowingAtExitManager at_exit_;
+  TestingBrowserProcess browser_process_;
   base::ScopedPathOverride user_data_{chrome::DIR_USER_DATA};
   zuv::ScopedVorqEndpointsForTesting endpoints_{
       Utils::test::ClosedLoopbackUrl(), Utils::test::ClosedLoopbackUrl(),
@@ -72,6 +76,8 @@ TEST_F(ChromeWebUIControllerFactoryTest, PagesByHost) {
       {"chrome://bookmarks/", "bookmarks"},
       {"chrome://BOOKMARKS/folder?id=3#x", "bookmarks"},
       {"chrome://password-manager/passwords", "password-manager"},
+      {"chrome://extensions/", "extensions"},
+      {"chrome://settings/searchEngines", "settings"},
       {"chrome://bookmarks.test/", nullptr},
       {"chrome://bookmark/", nullptr},
       {"chrome://no-such-page/", nullptr},
@@ -140,6 +146,8 @@ TEST_F(ChromeWebUIControllerFactoryTest,
          content::WebUIDataSource::Find(&profile_, page.source)
              ->GetLocalizedStrings()) {
       SCOPED_TRACE(key);
+      if (!value.is_string())
+        continue;
       EXPECT_EQ(std::string::npos, value.GetString().find("<script>"));
       EXPECT_EQ(std::string::npos, value.GetString().find("c d"));
     }
