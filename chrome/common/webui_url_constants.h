@@ -5,7 +5,11 @@
 namespace chrome {
 
 inline constexpr char kChromeUIScheme[] = "chrome";
+inline constexpr char kChromeUINewTabHost[] = "newtab";
 inline constexpr char kChromeUINewTabURL[] = "chrome://newtab/";
+inline constexpr char kChromeUINewTabPageURL[] = "chrome://new-tab-page/";
+inline constexpr char kChromeUINewTabPageThirdPartyURL[] =
+    "chrome://new-tab-page-third-party/";
 
 inline constexpr char kChromeUIBookmarksHost[] = "bookmarks";
 inline constexpr char kChromeUIBookmarksURL[] = "chrome://bookmarks/";
