@@ -53,7 +53,7 @@ ShellCommands AllCommands() {
        &Help},
   };
   for (ShellCommands area :
-       {ProfileCommands(), OmniboxCommands(), HelpCommands(),
+       {ProfileCommands(), OmniboxCommands(), HelpCommands(), SearchCommands(),
         TopSitesCommands(), WindowCommands()})
     commands.insert(commands.end(), area.begin(), area.end());
   commands.push_back({"quit", nullptr, ShellCommand::Args::kNone,
