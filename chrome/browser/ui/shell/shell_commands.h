@@ -14,6 +14,8 @@ ShellCommands OmniboxCommands();
 ShellCommands HelpCommands();
 // "help SOURCE": the browser's help command for a help source.
 bool RunHelpCommand(BrowserShell& shell, std::string_view argument);
+// Search engines, the default search engine and the new-tab page.
+ShellCommands SearchCommands();
 // Top sites, their block list, and the favicon and theme data sources.
 ShellCommands TopSitesCommands();
 
