@@ -1,48 +1,37 @@
 #include "components/country_codes/country_codes.h"
 
-#include <cstdlib>
-#include <optional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "base/test/scoped_environment_variable_override.h"
 #include "components/sync_preferences/testing_pref_service_syncable.h"
 #include "gtest/gtest.h"
 
 namespace country_codes {
 namespace {
 
-// Sets the locale variables for a test and restores them after.
+// Sets the locale variables for a test (null unsets one) and restores them.
 class ScopedLocaleEnvironment {
  public:
   ScopedLocaleEnvironment(const char* lc_all,
                           const char* lc_messages,
-                          const char* lang) {
-    Set("LC_ALL", lc_all);
-    Set("LC_MESSAGES", lc_messages);
-    Set("LANG", lang);
-  }
-  ~ScopedLocaleEnvironment() {
-    for (const auto& [name, value] : saved_) {
-      if (value)
-        setenv(name, value->c_str(), 1);
-      else
-        unsetenv(name);
-    }
-  }
+                          const char* lang)
+      : lc_all_(Override("LC_ALL", lc_all)),
+        lc_messages_(Override("LC_MESSAGES", lc_messages)),
+        lang_(Override("LANG", lang)) {}
 
  private:
-  void Set(const char* name, const char* value) {
-    const char* old = std::getenv(name);
-    saved_.emplace_back(name,
-                        old ? std::optional<std::string>(old) : std::nullopt);
-    if (value)
-      setenv(name, value, 1);
-    else
-      unsetenv(name);
+  using Scoped = base::ScopedEnvironmentVariableOverride;
+  static std::unique_ptr<Scoped> Override(const char* name, const char* value) {
+    return value ? std::make_unique<Scoped>(name, value)
+                 : std::make_unique<Scoped>(name);
   }
 
-  std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
+  const std::unique_ptr<Scoped> lc_all_;
+  const std::unique_ptr<Scoped> lc_messages_;
+  const std::unique_ptr<Scoped> lang_;
 };
 
 TEST(CountryCodesTest, IdsAndStrings) {
