@@ -1,0 +1,19 @@
+// What the user typed into the address bar, as the providers see it.
+#ifndef COMPONENTS_OMNIBOX_BROWSER_AUTOCOMPLETE_INPUT_H_
+#define COMPONENTS_OMNIBOX_BROWSER_AUTOCOMPLETE_INPUT_H_
+
+#include <string>
+
+class AutocompleteInput {
+ public:
+  AutocompleteInput();
+  // |text| is kept exactly as typed: no trimming or normalisation.
+  explicit AutocompleteInput(std::u16string text);
+
+  const std::u16string& text() const { return text_; }
+
+ private:
+  std::u16string text_;
+};
+
+#endif  // COMPONENTS_OMNIBOX_BROWSER_AUTOCOMPLETE_INPUT_H_
