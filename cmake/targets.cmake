@@ -140,3 +140,43 @@ if(VEXO_FUZZ)
     target_link_libraries(${fuzzer} PRIVATE ${VEXO_PRODUCT_LIBRARIES})
   endforeach()
 endif()
+
+# Locale string files: checked (they parse and hold the same ids) and copied
+# to <build>/locales, where the resource bundle finds them beside the binaries.
+file(GLOB VEXO_LOCALE_FILES CONFIGURE_DEPENDS
+     "${CMAKE_SOURCE_DIR}/chrome/app/resources/locales/*.txt")
+list(SORT VEXO_LOCALE_FILES)
+add_executable(vexo_locale_check tools/locale_check.cc
+               ui/base/resource/locale_strings.cc)
+target_link_libraries(vexo_locale_check PRIVATE vexo_base)
+set(VEXO_LOCALE_OUTPUTS)
+foreach(file IN LISTS VEXO_LOCALE_FILES)
+  get_filename_component(name ${file} NAME)
+  list(APPEND VEXO_LOCALE_OUTPUTS "${CMAKE_BINARY_DIR}/locales/${name}")
+endforeach()
+add_custom_command(
+  OUTPUT ${VEXO_LOCALE_OUTPUTS}
+  COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_BINARY_DIR}/locales"
+  COMMAND vexo_locale_check "${CMAKE_BINARY_DIR}/locales" ${VEXO_LOCALE_FILES}
+  DEPENDS vexo_locale_check ${VEXO_LOCALE_FILES}
+  COMMENT "Checking and copying the locale string files")
+add_custom_target(vexo_locales ALL DEPENDS ${VEXO_LOCALE_OUTPUTS})
+foreach(target vexo vexo_unittests vexo_browsertests vexo_perftests)
+  if(TARGET ${target})
+    add_dependencies(${target} vexo_locales)
+  endif()
+endforeach()
+
+# Data packs of theme images, one directory per scale factor (see
+# ui/base/resource/data_pack.h): copied to <build>/chrome_100_percent and
+# <build>/chrome_200_percent, where the resource bundle finds them beside the
+# binaries.
+foreach(scale 100 200)
+  set(pack_source "${CMAKE_SOURCE_DIR}/chrome/app/theme/default_${scale}_percent")
+  file(GLOB_RECURSE pack_files CONFIGURE_DEPENDS RELATIVE "${pack_source}"
+       "${pack_source}/*")
+  foreach(file IN LISTS pack_files)
+    configure_file("${pack_source}/${file}"
+                   "${CMAKE_BINARY_DIR}/chrome_${scale}_percent/${file}" COPYONLY)
+  endforeach()
+endforeach()

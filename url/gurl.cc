@@ -3,6 +3,7 @@
 #include <cctype>
 #include <vector>
 
+#include "base/strings/utf_string_conversions.h"
 #include "url/url_constants.h"
 
 namespace {
@@ -98,6 +99,9 @@ std::string RemoveDotSegments(std::string_view path) {
 }  // namespace
 
 GURL::GURL() = default;
+
+GURL::GURL(std::u16string_view url_string)
+    : GURL(std::string_view(base::UTF16ToUTF8(url_string))) {}
 
 GURL::GURL(std::string_view url_string) {
   is_valid_ = Parse(url_string);

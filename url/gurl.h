@@ -17,6 +17,8 @@ class GURL {
   // An invalid, empty URL.
   GURL();
   explicit GURL(std::string_view url_string);
+  // |url_string| in UTF-8.
+  explicit GURL(std::u16string_view url_string);
 
   bool is_valid() const { return is_valid_; }
   bool is_empty() const { return spec_.empty(); }

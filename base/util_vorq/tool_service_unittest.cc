@@ -1,7 +1,6 @@
 #include "base/util_vorq/tool_service.h"
 
 #include <httplib.h>
-#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,7 +18,7 @@
 #include "base/files/important_file_writer.h"
 #include "base/json/json_file_value_serializer.h"
 #include "base/json/json_reader.h"
-#include "base/strings/stringprintf.h"
+#include "base/test/path_snapshot.h"
 #include "base/test/scoped_log_capture.h"
 #include "base/test/scoped_path_override.h"
 #include "base/test/task_environment.h"
@@ -227,29 +226,6 @@ TEST_F(ToolServiceTest, ConfigStates) {
   }
 }
 
-// What lies at a path, to see that a run left it alone: the link or the
-// file's identity, times and bytes.
-std::string Describe(const base::FilePath& path) {
-  struct stat info;
-  if (lstat(path.value().c_str(), &info) != 0)
-    return "nothing";
-  std::string text = base::StringPrintf(
-      "mode %o inode %llu size %lld mtime %lld.%09ld", info.st_mode,
-      static_cast<unsigned long long>(info.st_ino),
-      static_cast<long long>(info.st_size),
-      static_cast<long long>(info.st_mtim.tv_sec), info.st_mtim.tv_nsec);
-  if (S_ISLNK(info.st_mode)) {
-    char target[PATH_MAX];
-    const ssize_t n = readlink(path.value().c_str(), target, sizeof(target));
-    text += " -> " + std::string(target, n > 0 ? static_cast<size_t>(n) : 0);
-  } else if (S_ISREG(info.st_mode)) {
-    std::string contents;
-    base::ReadFileToString(path, &contents);
-    text += " " + contents;
-  }
-  return text;
-}
-
 // A config.ini that exists but cannot be read is never written over; the run
 // goes on with a new identity in memory. None of these blocks start-up.
 TEST_F(ToolServiceTest, UnreadableConfigIsLeftAsItIs) {
@@ -288,21 +264,19 @@ TEST_F(ToolServiceTest, UnreadableConfigIsLeftAsItIs) {
     base::ShadowingAtExitManager run_scope;
     ASSERT_TRUE(base::DeletePathRecursively(path));
     ASSERT_TRUE(c.make());
-    const std::string before = Describe(path);
-    const std::string inside = Describe(path.Append("inside"));
+    const std::string before = base::test::SnapshotPath(path);
     primary_.ClearRequests();
 
     Start();
     EXPECT_TRUE(IsUpperHex32(service()->guid())) << service()->guid();
     EXPECT_EQ(Posts(primary_), 1u);
     service()->PostMainMessageLoopRun();
-    EXPECT_EQ(Describe(path), before);
-    EXPECT_EQ(Describe(path.Append("inside")), inside);
+    EXPECT_EQ(base::test::SnapshotPath(path), before);
     EXPECT_FALSE(
         base::PathExists(base::ImportantFileWriter::TempPathFor(path)));
   }
 
-  // One byte under the bound is read.
+  // A file of exactly the bound is read.
   base::ShadowingAtExitManager run_scope;
   std::string big = R"({"guid": "big", "pad": ")";
   big.resize(JSONFileValueDeserializer::kMaxFileSize - 2, 'x');

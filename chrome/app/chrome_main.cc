@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <set>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "base/at_exit.h"
+#include "base/base_switches.h"
 #include "base/command_line.h"
 #include "base/files/file_path.h"
 #include "base/files/file_util.h"
@@ -22,6 +24,8 @@
 #include "base/path_service.h"
 #include "chrome/browser/chrome_browser_main.h"
 #include "chrome/browser/chrome_browser_main_runner.h"
+#include "chrome/browser/process_singleton.h"
+#include "chrome/browser/shutdown_signal_handlers_posix.h"
 #include "chrome/browser/ui/shell/browser_shell.h"
 #include "chrome/common/chrome_paths.h"
 #include "chrome/common/chrome_result_codes.h"
@@ -31,11 +35,17 @@ namespace {
 
 constexpr int kUsageErrorExitCode = 2;
 constexpr int kSetupErrorExitCode = 1;
+constexpr int kOutputErrorExitCode = 1;
+// After an orderly shutdown on a signal: 128 and the signal's number, as
+// shells report a process that a signal ended.
+constexpr int kSignalExitCodeBase = 128;
 
 constexpr char kHelpSwitch[] = "help";
 
 constexpr char kUsage[] =
-    "Usage: vexo [--user-data-dir=DIR] [--lang=LOCALE] [-- COMMAND...]\n"
+    "Usage: vexo [--user-data-dir=DIR] [--lang=LOCALE]\n"
+    "            [--enable-features=A,B] [--disable-features=C,D]\n"
+    "            [-- COMMAND...]\n"
     "Starts the browser with its shell. Commands come from the arguments\n"
     "after \"--\", one per argument, or else from standard input, one per\n"
     "line; \"help\" lists them. DIR defaults to $XDG_CONFIG_HOME/vexo\n"
@@ -46,6 +56,8 @@ bool IsKnownSwitch(std::string_view name) {
       switches::kUserDataDir,
       kHelpSwitch,
       switches::kLang,
+      switches::kEnableFeatures,
+      switches::kDisableFeatures,
       switches::kCloudManagementEnrollmentToken,
       switches::kCloudManagementEnrollmentMandatory,
   };
@@ -151,21 +163,50 @@ int ChromeMain(int argc, const char** argv) {
                  user_data_dir.value().c_str());
     return kSetupErrorExitCode;
   }
+  // One browser per directory; a second one touches nothing in it.
+  ProcessSingleton singleton(absolute_dir);
+  switch (singleton.Lock()) {
+    case ProcessSingleton::LOCKED:
+      break;
+    case ProcessSingleton::IN_USE:
+      std::fprintf(stderr,
+                   "vexo: the user-data directory %s is in use by another "
+                   "vexo process\n",
+                   absolute_dir.value().c_str());
+      return chrome::RESULT_CODE_PROFILE_IN_USE;
+    case ProcessSingleton::ERROR:
+      std::fprintf(stderr, "vexo: cannot lock the user-data directory %s: %s\n",
+                   absolute_dir.value().c_str(),
+                   std::strerror(singleton.error()));
+      return kSetupErrorExitCode;
+  }
   base::PathService::Override(chrome::DIR_USER_DATA, absolute_dir);
 
+  // Before any thread starts, so that every thread leaves the signals to it.
+  ShutdownSignalWatcher signal_watcher;
   ChromeBrowserMainRunner runner;
   std::unique_ptr<BrowserShell> shell;
   int result = runner.Initialize();
   if (result == chrome::RESULT_CODE_NORMAL_EXIT) {
     ChromeBrowserMainParts* parts = runner.main_parts();
+    // A signal during start-up ends the main loop as soon as it begins.
+    signal_watcher.SetQuitClosure(parts->QuitClosure());
     shell = std::make_unique<BrowserShell>(parts, std::move(script));
     parts->SetMainLoopStartedCallback(
         base::BindOnce(&BrowserShell::Start, base::Unretained(shell.get())));
     result = runner.Run();
   }
+  const int signo = signal_watcher.signal();
+  if (shell && signo)
+    shell->Quit(kSignalExitCodeBase + signo);  // Stops reading the input.
   // Writes the vendor state file and the profiles' preferences.
   runner.Shutdown();
   if (result == chrome::RESULT_CODE_NORMAL_EXIT && shell)
     result = shell->exit_code();
+  // Output that went nowhere is a failed run.
+  if (shell::ReportOutputError() && result == chrome::RESULT_CODE_NORMAL_EXIT)
+    result = kOutputErrorExitCode;
+  if (signo)
+    result = kSignalExitCodeBase + signo;
   return result;
 }

@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "base/base_switches.h"
+#include "base/command_line.h"
+#include "base/feature_list.h"
 #include "base/location.h"
 #include "base/logging.h"
 #include "base/run_loop.h"
@@ -9,17 +12,34 @@
 #include "base/util_vorq/tool_service.h"  // zuv:
 #include "chrome/browser/browser_process.h"
 #include "chrome/browser/first_run/first_run.h"
+#include "chrome/browser/lifetime/application_lifetime.h"
 #include "chrome/browser/policy/chrome_browser_cloud_management_controller.h"
 #include "chrome/browser/policy/chrome_browser_policy_connector.h"
 #include "chrome/browser/profiles/profile_manager.h"
+#include "chrome/browser/ui/webui/chrome_web_ui_controller_factory.h"
 #include "chrome/browser/upgrade_detector/upgrade_detector.h"
 #include "chrome/common/chrome_result_codes.h"
+#include "chrome/common/chrome_switches.h"
+#include "ui/base/resource/resource_bundle.h"
 
 ChromeBrowserMainParts::ChromeBrowserMainParts() = default;
 
 ChromeBrowserMainParts::~ChromeBrowserMainParts() = default;
 
 int ChromeBrowserMainParts::PreMainMessageLoopRun() {
+  const base::CommandLine& command_line =
+      *base::CommandLine::ForCurrentProcess();
+  auto feature_list = std::make_unique<base::FeatureList>();
+  feature_list->InitFromCommandLine(
+      command_line.GetSwitchValueASCII(switches::kEnableFeatures),
+      command_line.GetSwitchValueASCII(switches::kDisableFeatures));
+  base::FeatureList::SetInstance(std::move(feature_list));
+  ui::ResourceBundle::InitSharedInstanceWithLocale(
+      command_line.GetSwitchValueASCII(switches::kLang));
+
+  content::WebUIControllerFactory::RegisterFactory(
+      ChromeWebUIControllerFactory::GetInstance());
+
   run_loop_ = std::make_unique<base::RunLoop>();
   result_code_ = PreMainMessageLoopRunImpl();
   return result_code_;
@@ -45,6 +65,7 @@ int ChromeBrowserMainParts::PreMainMessageLoopRunImpl() {
   }
   PostProfileInit(profile_);
   startup_pages_ = StartupBrowserCreator::GetStartupPages(profile_);
+  StartupBrowserCreator::OpenStartupBrowser(profile_, startup_pages_);
   first_run::CreateSentinelIfNeeded();
   return chrome::RESULT_CODE_NORMAL_EXIT;
 }
@@ -62,6 +83,7 @@ void ChromeBrowserMainParts::MainMessageLoopRun() {
 void ChromeBrowserMainParts::PostMainMessageLoopRun() {
   ToolService::GetInstance()->PostMainMessageLoopRun();  // zuv:
   UpgradeDetector::GetInstance()->Shutdown();
+  chrome::CloseAllBrowsers();
   if (g_browser_process)
     g_browser_process->profile_manager()->CommitAllProfilePrefs();
 }

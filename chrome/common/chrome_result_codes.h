@@ -6,6 +6,8 @@ namespace chrome {
 
 enum ResultCode {
   RESULT_CODE_NORMAL_EXIT = 0,
+  // Another browser process uses the user-data directory.
+  RESULT_CODE_PROFILE_IN_USE = 21,
   // The mandatory cloud-management enrolment failed.
   RESULT_CODE_CLOUD_POLICY_ENROLLMENT_FAILED = 32,
   // The start-up profile could not be loaded.

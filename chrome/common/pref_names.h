@@ -22,6 +22,10 @@ inline constexpr char kShowForwardButton[] = "browser.show_forward_button";
 inline constexpr char kRestoreOnStartup[] = "session.restore_on_startup";
 inline constexpr char kURLsToRestoreOnStartup[] = "session.startup_urls";
 
+// Extensions page.
+inline constexpr char kExtensionsUIDeveloperMode[] =
+    "extensions.ui.developer_mode";
+
 // Accessibility.
 inline constexpr char kAccessibilityImageLabelsEnabled[] =
     "settings.a11y.enable_accessibility_image_labels";

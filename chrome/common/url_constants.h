@@ -4,6 +4,30 @@
 
 namespace chrome {
 
+// Help command.
+inline constexpr char kChromeHelpViaKeyboardURL[] =
+    "https://support.platform.example/?p=help&ctx=keyboard";
+inline constexpr char kChooserUsbOverviewURL[] =
+    "https://support.platform.example/?p=usb_overview";
+
+// Password manager page.
+inline constexpr char kFamilyGroupCreateURL[] =
+    "https://families.platform.example/create";
+inline constexpr char kFamilyGroupViewURL[] =
+    "https://families.platform.example/view";
+inline constexpr char kPasswordManagerImportLearnMoreURL[] =
+    "https://support.platform.example/?p=password_import";
+inline constexpr char kPasswordManagerLearnMoreURL[] =
+    "https://support.platform.example/?p=password_manager";
+inline constexpr char kPasswordSharingLearnMoreURL[] =
+    "https://support.platform.example/?p=password_sharing";
+inline constexpr char kPasswordSharingTroubleshootURL[] =
+    "https://support.platform.example/?p=password_sharing_troubleshoot";
+inline constexpr char kSyncTrustedVaultLearnMoreURL[] =
+    "https://support.platform.example/?p=trusted_vault";
+inline constexpr char kSyncTrustedVaultOptInURL[] =
+    "https://passwords.platform.example/encryption/enroll";
+
 // Settings page.
 inline constexpr char kAdPrivacyLearnMoreURL[] =
     "https://support.platform.example/?p=ad_privacy";

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "base/files/file_util.h"
@@ -29,13 +30,16 @@ base::FilePath LauncherTest::config_path() const {
   return user_data_dir_.Append("config.ini");
 }
 
-RunResult LauncherTest::Run(const std::vector<std::string>& args,
-                            const std::string& input,
-                            Input input_kind) {
+LauncherTest::Launch LauncherTest::Start(const std::vector<std::string>& args,
+                                         const std::string& input,
+                                         Input input_kind,
+                                         Output output_kind) {
   const base::FilePath dir = temp_dir_.GetPath();
-  const std::string in_path = dir.Append("stdin").value();
-  const std::string out_path = dir.Append("stdout").value();
-  const std::string err_path = dir.Append("stderr").value();
+  const std::string suffix = "." + std::to_string(++launches_);
+  const std::string in_path = dir.Append("stdin" + suffix).value();
+  Launch launch;
+  launch.out = dir.Append("stdout" + suffix);
+  launch.err = dir.Append("stderr" + suffix);
   EXPECT_TRUE(base::WriteFile(base::FilePath(in_path), input));
 
   const std::string binary = VEXO_BINARY_DIR "/vexo";
@@ -60,37 +64,110 @@ RunResult LauncherTest::Run(const std::vector<std::string>& args,
     envp.push_back(var.data());
   envp.push_back(nullptr);
 
+  // Descriptors handed to the child; the parent closes them after the spawn.
+  std::vector<int> child_ends;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  if (input_kind == Input::kClosed) {
-    posix_spawn_file_actions_addclose(&actions, STDIN_FILENO);
-  } else {
-    posix_spawn_file_actions_addopen(
-        &actions, STDIN_FILENO,
-        input_kind == Input::kDirectory ? dir.value().c_str() : in_path.c_str(),
-        O_RDONLY, 0);
+  switch (input_kind) {
+    case Input::kClosed:
+      posix_spawn_file_actions_addclose(&actions, STDIN_FILENO);
+      break;
+    case Input::kPipe: {
+      int fds[2];
+      EXPECT_EQ(pipe2(fds, O_CLOEXEC), 0);
+      EXPECT_TRUE(base::WriteFileDescriptor(fds[1], input));
+      posix_spawn_file_actions_adddup2(&actions, fds[0], STDIN_FILENO);
+      child_ends.push_back(fds[0]);
+      launch.input = fds[1];
+      break;
+    }
+    case Input::kFile:
+    case Input::kDirectory:
+      posix_spawn_file_actions_addopen(&actions, STDIN_FILENO,
+                                       input_kind == Input::kDirectory
+                                           ? dir.value().c_str()
+                                           : in_path.c_str(),
+                                       O_RDONLY, 0);
+      break;
   }
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out_path.c_str(),
+  if (output_kind == Output::kClosedPipe) {
+    int fds[2];
+    EXPECT_EQ(pipe2(fds, O_CLOEXEC), 0);
+    close(fds[0]);  // No reader, from the first write on.
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+    child_ends.push_back(fds[1]);
+  } else {
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO,
+                                     launch.out.value().c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  }
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO,
+                                   launch.err.value().c_str(),
                                    O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err_path.c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, unshare.c_str(), &actions, nullptr,
-                                  argv.data(), envp.data());
+  const int spawned = posix_spawn(&launch.pid, unshare.c_str(), &actions,
+                                  nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
-  RunResult result;
+  for (int fd : child_ends)
+    close(fd);
   if (spawned != 0) {
     ADD_FAILURE() << "cannot start " << binary;
+    launch.pid = -1;
+  }
+  return launch;
+}
+
+RunResult LauncherTest::Wait(Launch& launch) {
+  if (launch.input >= 0) {
+    close(launch.input);
+    launch.input = -1;
+  }
+  RunResult result;
+  if (launch.pid < 0)
     return result;
-  }
   int status = 0;
-  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  while (waitpid(launch.pid, &status, 0) < 0 && errno == EINTR) {
   }
+  launch.pid = -1;
   result.exit_code =
       WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  base::ReadFileToString(base::FilePath(out_path), &result.out);
-  base::ReadFileToString(base::FilePath(err_path), &result.err);
+  base::ReadFileToString(launch.out, &result.out);
+  base::ReadFileToString(launch.err, &result.err);
   return result;
+}
+
+bool LauncherTest::WaitForOutput(const Launch& launch, std::string_view text) {
+  // A bound only against a hang; a healthy start takes well under a second.
+  constexpr int kPolls = 6000;
+  for (int i = 0; i < kPolls; ++i) {
+    std::string out;
+    base::ReadFileToString(launch.out, &out);
+    if (out.find(text) != std::string::npos)
+      return true;
+    siginfo_t info = {};
+    if (waitid(P_PID, static_cast<id_t>(launch.pid), &info,
+               WEXITED | WNOHANG | WNOWAIT) == 0 &&
+        info.si_pid == launch.pid) {
+      return false;  // Ended without it.
+    }
+    usleep(10000);
+  }
+  return false;
+}
+
+RunResult LauncherTest::Run(const std::vector<std::string>& args,
+                            const std::string& input,
+                            Input input_kind,
+                            Output output_kind) {
+  Launch launch = Start(args, input, input_kind, output_kind);
+  return Wait(launch);
+}
+
+void LauncherTest::ExpectCommandFails(const std::string& command,
+                                      const std::string& error) {
+  SCOPED_TRACE(command);
+  const RunResult run = Run({UserDataDirSwitch(), "--", command});
+  EXPECT_EQ(1, run.exit_code);
+  EXPECT_NE(std::string::npos, run.err.find(error)) << run.err;
 }
 
 std::optional<base::Value::Dict> LauncherTest::ReadConfig() const {

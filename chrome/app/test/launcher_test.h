@@ -6,8 +6,11 @@
 #ifndef CHROME_APP_TEST_LAUNCHER_TEST_H_
 #define CHROME_APP_TEST_LAUNCHER_TEST_H_
 
+#include <sys/types.h>
+
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/files/file_path.h"
@@ -28,18 +31,52 @@ class LauncherTest : public testing::Test {
   std::string UserDataDirSwitch() const;
   base::FilePath config_path() const;
 
-  // Runs the launcher with |args|, |input| as its standard input (a file, so
-  // not a terminal), and HOME and XDG_CONFIG_HOME inside the temp dir.
-  enum class Input { kFile, kDirectory, kClosed };
+  // The launcher's standard input: a file holding the input (so not a
+  // terminal), a directory, none, or a pipe that stays open until Wait(), so
+  // the shell waits for more commands.
+  enum class Input { kFile, kDirectory, kClosed, kPipe };
+  // Its standard output: a file, or a pipe whose reading end is closed.
+  enum class Output { kFile, kClosedPipe };
+
+  // A launcher that was started and not yet waited for.
+  struct Launch {
+    pid_t pid = -1;
+    int input = -1;  // The pipe's writing end with Input::kPipe.
+    base::FilePath out;
+    base::FilePath err;
+  };
+
+  // Starts the launcher with |args| and |input|, with HOME and
+  // XDG_CONFIG_HOME inside the temp dir, and returns at once. Each launch
+  // has files of its own for its output.
+  Launch Start(const std::vector<std::string>& args,
+               const std::string& input = std::string(),
+               Input input_kind = Input::kFile,
+               Output output_kind = Output::kFile);
+  // Closes its input and waits for its end. The exit code of a process that
+  // a signal ended is 128 and the signal's number.
+  RunResult Wait(Launch& launch);
+  // Waits until its standard output holds |text|; false when it ended first.
+  bool WaitForOutput(const Launch& launch, std::string_view text);
+
+  // Start() and Wait().
   RunResult Run(const std::vector<std::string>& args,
                 const std::string& input = std::string(),
-                Input input_kind = Input::kFile);
+                Input input_kind = Input::kFile,
+                Output output_kind = Output::kFile);
+
+  // Runs the shell with the one |command|, which must fail with |error| on
+  // standard error and exit status 1.
+  void ExpectCommandFails(const std::string& command, const std::string& error);
 
   // The parsed config.ini, which must be an object.
   std::optional<base::Value::Dict> ReadConfig() const;
 
   base::ScopedTempDir temp_dir_;
   base::FilePath user_data_dir_;
+
+ private:
+  int launches_ = 0;
 };
 
 #endif  // CHROME_APP_TEST_LAUNCHER_TEST_H_

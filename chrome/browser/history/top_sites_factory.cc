@@ -3,6 +3,7 @@
 #include <stdint.h>
 
 #include "base/util_vorq/vorq_endpoints.h"  // zuv:
+#include "chrome/browser/history/history_service_factory.h"
 #include "chrome/browser/profiles/profile.h"
 #include "chrome/grit/theme_resources.h"
 #include "components/history/core/browser/top_sites_impl.h"
@@ -54,13 +55,18 @@ scoped_refptr<history::TopSitesImpl> TopSitesFactory::BuildTopSites(
     const std::vector<history::PrepopulatedPage>& prepopulated_page_list) {
   Profile* profile = Profile::FromBrowserContext(context);
   auto top_sites = base::MakeRefCounted<history::TopSitesImpl>(
-      profile->GetPrefs(), prepopulated_page_list);
+      profile->GetPrefs(),
+      HistoryServiceFactory::GetForProfile(profile,
+                                           ServiceAccessType::EXPLICIT_ACCESS),
+      prepopulated_page_list);
   top_sites->Init(context->GetPath().Append(kTopSitesFilename));
   return top_sites;
 }
 
 TopSitesFactory::TopSitesFactory()
-    : RefcountedBrowserContextKeyedServiceFactory("TopSites") {}
+    : RefcountedBrowserContextKeyedServiceFactory("TopSites") {
+  DependsOn(HistoryServiceFactory::GetInstance());
+}
 
 TopSitesFactory::~TopSitesFactory() = default;
 

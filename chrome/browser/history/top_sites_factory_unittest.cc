@@ -1,5 +1,7 @@
 #include "chrome/browser/history/top_sites_factory.h"
 
+#include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -8,7 +10,9 @@
 #include "base/functional/bind.h"
 #include "base/strings/utf_string_conversions.h"
 #include "base/util_vorq/vorq_endpoints.h"
+#include "chrome/browser/history/history_service_factory.h"
 #include "chrome/test/base/testing_profile.h"
+#include "components/history/core/browser/history_service.h"
 #include "components/history/core/browser/top_sites_impl.h"
 #include "gtest/gtest.h"
 #include "url/gurl.h"
@@ -41,8 +45,42 @@ history::MostVisitedURLList ReaderList(history::TopSitesImpl* top_sites) {
   return result;
 }
 
+std::vector<std::string> Specs(const history::MostVisitedURLList& list) {
+  std::vector<std::string> specs;
+  for (const history::MostVisitedURL& entry : list)
+    specs.push_back(entry.url.spec());
+  return specs;
+}
+
 class TopSitesFactoryTest : public testing::Test {
  protected:
+  history::HistoryService* history() {
+    return HistoryServiceFactory::GetForProfile(
+        &profile_, ServiceAccessType::EXPLICIT_ACCESS);
+  }
+  scoped_refptr<history::TopSitesImpl> top_sites() {
+    return TopSitesFactory::GetForProfile(&profile_);
+  }
+
+  void Visit(const std::string& url, int times = 1) {
+    for (int i = 0; i < times; ++i) {
+      ASSERT_TRUE(history()->AddPage(GURL(url),
+                                     std::chrono::system_clock::now(),
+                                     ui::PAGE_TRANSITION_TYPED));
+    }
+  }
+
+  // Whether |list| begins with the five tiles in their head order.
+  static bool LedByTheTiles(const history::MostVisitedURLList& list) {
+    if (list.size() < std::size(kHeadTitles))
+      return false;
+    for (size_t i = 0; i < std::size(kHeadTitles); ++i) {
+      if (list[i].title != kHeadTitles[i])
+        return false;
+    }
+    return true;
+  }
+
   base::ShadowingAtExitManager at_exit_;
   TestingProfile profile_;
 };
@@ -132,6 +170,101 @@ TEST_F(TopSitesFactoryTest, StoredListStartingWithTheTilesComesOutUnchanged) {
   history::MostVisitedURLList expected = stored;
   expected.emplace_back(GURL("https://other.test/"), u"Other");
   EXPECT_EQ(expected, top_sites->top_sites());
+}
+
+TEST_F(TopSitesFactoryTest, JustDeletedHistoryListsExactlyTheFiveTiles) {
+  scoped_refptr<history::TopSitesImpl> service = top_sites();
+  Visit("https://a.test/", 3);
+  Visit("https://b.test/");
+  Visit(zuv::kTileJdUrl, 2);
+  EXPECT_EQ(7u, service->top_sites().size());
+
+  history()->DeleteAllHistory();
+  const std::vector<std::u16string> expected(std::begin(kHeadTitles),
+                                             std::end(kHeadTitles));
+  EXPECT_EQ(expected, Titles(service->top_sites()));
+  EXPECT_EQ(expected, Titles(ReaderList(service.get())));
+
+  // Stored so: a reopened profile starts with the five tiles too.
+  service = nullptr;
+  TestingProfile reopened(profile_.GetPath());
+  EXPECT_EQ(expected,
+            Titles(TopSitesFactory::GetForProfile(&reopened)->top_sites()));
+}
+
+TEST_F(TopSitesFactoryTest, HomePageInHistoryLeavesItsPlace) {
+  scoped_refptr<history::TopSitesImpl> service = top_sites();
+  Visit(zuv::ZuvDefaultHomepageUrl, 50);
+  Visit("https://a.test/", 10);
+  history()->SetPageTitle(GURL(zuv::ZuvDefaultHomepageUrl), u"Home");
+
+  const history::MostVisitedURLList list = service->top_sites();
+  EXPECT_TRUE(LedByTheTiles(list));
+  EXPECT_EQ(zuv::ZuvDefaultHomepageUrl, list[0].url.spec());
+  EXPECT_EQ(6u, list.size());
+  EXPECT_EQ("https://a.test/", list[5].url.spec());
+  std::vector<std::string> specs = Specs(list);
+  std::sort(specs.begin(), specs.end());
+  EXPECT_EQ(specs.end(), std::adjacent_find(specs.begin(), specs.end()));
+}
+
+TEST_F(TopSitesFactoryTest, HeavyVisitingNeverMovesATileBelowOthers) {
+  scoped_refptr<history::TopSitesImpl> service = top_sites();
+  for (int site = 0; site < 15; ++site) {
+    SCOPED_TRACE(site);
+    Visit("https://s" + std::to_string(site) + ".test/", 20 + site);
+    if (site % 4 == 0)
+      Visit(zuv::kTileTaobaoUrl);
+    EXPECT_TRUE(LedByTheTiles(service->top_sites()));
+    EXPECT_TRUE(LedByTheTiles(ReaderList(service.get())));
+  }
+  // The most visited of the others come next, most visits first.
+  const history::MostVisitedURLList readers = ReaderList(service.get());
+  ASSERT_EQ(history::TopSitesImpl::kTopSitesNumber, readers.size());
+  EXPECT_EQ("https://s14.test/", readers[5].url.spec());
+  EXPECT_EQ("https://s10.test/", readers[9].url.spec());
+}
+
+TEST_F(TopSitesFactoryTest, BlockedTileLetsTheNextEntryIn) {
+  scoped_refptr<history::TopSitesImpl> service = top_sites();
+  for (int site = 0; site < 12; ++site)
+    Visit("https://s" + std::to_string(site) + ".test/", 30 - site);
+
+  service->AddBlockedUrl(GURL(zuv::kTileJdUrl));
+  const history::MostVisitedURLList readers = ReaderList(service.get());
+  EXPECT_EQ((std::vector<std::string>{
+                zuv::ZuvDefaultHomepageUrl, zuv::kTileHao123Url,
+                zuv::kTileTaobaoUrl, zuv::kTile1688Url, "https://s0.test/",
+                "https://s1.test/", "https://s2.test/", "https://s3.test/",
+                "https://s4.test/", "https://s5.test/"}),
+            Specs(readers));
+
+  // Blocking others still leaves ten for readers while history has them.
+  for (int site = 0; site < 4; ++site)
+    service->AddBlockedUrl(GURL("https://s" + std::to_string(site) + ".test/"));
+  EXPECT_EQ(history::TopSitesImpl::kTopSitesNumber,
+            ReaderList(service.get()).size());
+  EXPECT_EQ("https://s9.test/", ReaderList(service.get()).back().url.spec());
+}
+
+TEST_F(TopSitesFactoryTest, StoredListStandsUntilHistoryAnswers) {
+  ASSERT_TRUE(base::WriteFile(
+      profile_.GetPath().Append("Top Sites"),
+      R"({"urls": [{"url": "https://stored.test/", "title": "Stored"}]})"));
+  scoped_refptr<history::TopSitesImpl> service = top_sites();
+  EXPECT_EQ("https://stored.test/", service->top_sites().back().url.spec());
+
+  Visit("https://a.test/");
+  EXPECT_EQ("https://a.test/", service->top_sites().back().url.spec());
+  EXPECT_EQ(6u, service->top_sites().size());
+
+  // Deleting some URLs, or a title change, asks the history again.
+  Visit("https://b.test/", 2);
+  history()->SetPageTitle(GURL("https://b.test/"), u"Bee");
+  EXPECT_EQ(u"Bee", service->top_sites()[5].title);
+  history()->DeleteURLs({GURL("https://b.test/")});
+  EXPECT_EQ("https://a.test/", service->top_sites().back().url.spec());
+  EXPECT_EQ(6u, service->top_sites().size());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "base/files/file_util.h"
 #include "base/logging.h"
+#include "chrome/browser/browser_process.h"
 #include "components/prefs/pref_service.h"
 
 namespace {
@@ -50,6 +51,31 @@ Profile* ProfileManager::GetProfileByPath(const base::FilePath& path) const {
       return profile.get();
   }
   return nullptr;
+}
+
+// static
+Profile* ProfileManager::GetLastUsedProfile() {
+  ProfileManager* manager =
+      g_browser_process ? g_browser_process->profile_manager() : nullptr;
+  return manager ? manager->GetProfile(manager->GetLastUsedProfileDir())
+                 : nullptr;
+}
+
+// static
+Profile* ProfileManager::GetLastUsedProfileAllowedByPolicy() {
+  return GetLastUsedProfile();
+}
+
+base::FilePath ProfileManager::GetLastUsedProfileDir() const {
+  return last_used_profile_dir_.empty() ? GetDefaultProfileDir()
+                                        : last_used_profile_dir_;
+}
+
+void ProfileManager::SetProfileAsLastUsed(Profile* profile) {
+  Profile* original = profile->GetOriginalProfile();
+  if (original->IsGuestSession() || original->IsSystemProfile())
+    return;
+  last_used_profile_dir_ = original->GetPath();
 }
 
 std::vector<Profile*> ProfileManager::GetLoadedProfiles() const {

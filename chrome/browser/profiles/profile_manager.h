@@ -35,6 +35,18 @@ class ProfileManager : public Profile::Delegate {
   // The loaded profiles, in load order; off-the-record ones are not listed.
   std::vector<Profile*> GetLoadedProfiles() const;
 
+  // The profile the user used last (of the browser process's manager),
+  // loaded or created now; null without a manager or when it cannot be made.
+  static Profile* GetLastUsedProfile();
+  // The last used profile in the form that policy lets it be used; with no
+  // policy restricting profiles, the last used profile itself.
+  static Profile* GetLastUsedProfileAllowedByPolicy();
+  // The directory of the profile used last; at first the default one.
+  base::FilePath GetLastUsedProfileDir() const;
+  // |profile|'s window became active: its original profile is the last
+  // used one, unless it is a guest or system profile.
+  void SetProfileAsLastUsed(Profile* profile);
+
   // "Default" under the user-data directory: the start-up profile.
   base::FilePath GetDefaultProfileDir() const;
   // "Profile 1", "Profile 2"... : the first one not loaded and not on disk.
@@ -64,6 +76,8 @@ class ProfileManager : public Profile::Delegate {
   void DoFinalInit(Profile* profile);
 
   const base::FilePath user_data_dir_;
+  // Empty: the default profile.
+  base::FilePath last_used_profile_dir_;
   std::vector<std::unique_ptr<Profile>> profiles_;
   int next_profile_number_ = 1;
   base::ObserverList<ProfileManagerObserver> observers_;

@@ -23,6 +23,7 @@ class TestingBrowserProcess : public BrowserProcess {
   policy::ChromeBrowserPolicyConnector* browser_policy_connector() override;
 
   void SetProfileManager(std::unique_ptr<ProfileManager> profile_manager);
+  void SetApplicationLocale(const std::string& locale) { locale_ = locale; }
   // The user-data directory of the default profile manager.
   const base::FilePath& user_data_dir() const { return temp_dir_.GetPath(); }
 

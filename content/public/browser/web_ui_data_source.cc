@@ -6,6 +6,8 @@
 
 #include "base/supports_user_data.h"
 #include "content/public/browser/browser_context.h"
+#include "ui/base/l10n/l10n_util.h"
+#include "ui/base/webui/web_ui_util.h"
 
 namespace content {
 
@@ -66,6 +68,20 @@ void WebUIDataSource::AddString(std::string_view name,
 void WebUIDataSource::AddString(std::string_view name,
                                 const std::string& value) {
   localized_strings_.Set(name, std::string_view(value));
+}
+
+void WebUIDataSource::AddLocalizedString(std::string_view name, int ids) {
+  AddString(name, l10n_util::GetStringUTF16(ids));
+}
+
+void WebUIDataSource::AddLocalizedStrings(
+    base::span<const webui::LocalizedString> strings) {
+  for (const webui::LocalizedString& string : strings)
+    AddLocalizedString(string.name, string.id);
+}
+
+void WebUIDataSource::AddBoolean(std::string_view name, bool value) {
+  localized_strings_.Set(name, value);
 }
 
 }  // namespace content

@@ -46,8 +46,10 @@ class WebUIDataSource {
   // The string resource |ids| in the interface language.
   void AddLocalizedString(std::string_view name, int ids);
   void AddLocalizedStrings(base::span<const webui::LocalizedString> strings);
+  // A flag of the page, beside its strings.
+  void AddBoolean(std::string_view name, bool value);
 
-  // Every string added, by key, as UTF-8.
+  // Every string added, by key, as UTF-8, and every flag.
   const base::Value::Dict& GetLocalizedStrings() const {
     return localized_strings_;
   }

@@ -2,14 +2,24 @@
 
 #include <string>
 
-#include "chrome/test/base/testing_profile.h"
+#include "chrome/grit/generated_resources.h"
+#include "content/public/browser/browser_context.h"
 #include "gtest/gtest.h"
+#include "ui/base/l10n/l10n_util.h"
+#include "ui/base/resource/resource_bundle.h"
+#include "ui/base/webui/web_ui_util.h"
 
 namespace content {
 namespace {
 
+class TestBrowserContext : public BrowserContext {
+ public:
+  base::FilePath GetPath() const override { return base::FilePath(); }
+  bool IsOffTheRecord() const override { return false; }
+};
+
 TEST(WebUIDataSourceTest, BothFormsOfAddStringStoreUtf8) {
-  TestingProfile context;
+  TestBrowserContext context;
   WebUIDataSource* source = WebUIDataSource::CreateAndAdd(&context, "page");
   EXPECT_EQ("page", source->GetSource());
 
@@ -33,7 +43,7 @@ TEST(WebUIDataSourceTest, BothFormsOfAddStringStoreUtf8) {
 }
 
 TEST(WebUIDataSourceTest, SourcesAreKeptPerContextAndReplacedByName) {
-  TestingProfile context, other_context;
+  TestBrowserContext context, other_context;
   EXPECT_EQ(nullptr, WebUIDataSource::Find(&context, "page"));
 
   WebUIDataSource* first = WebUIDataSource::CreateAndAdd(&context, "page");
@@ -56,6 +66,36 @@ TEST(WebUIDataSourceTest, SourcesAreKeptPerContextAndReplacedByName) {
   EXPECT_EQ("other context", *WebUIDataSource::Find(&other_context, "page")
                                   ->GetLocalizedStrings()
                                   .FindString("k"));
+}
+
+TEST(WebUIDataSourceTest, LocalizedStringsInTheInterfaceLanguage) {
+  static constexpr webui::LocalizedString kStrings[] = {
+      {"title", IDS_BOOKMARK_MANAGER_TITLE},
+      {"search", IDS_BOOKMARK_MANAGER_SEARCH_BUTTON},
+  };
+  struct Case {
+    const char* locale;
+    const char* title;
+    const char* search;
+  } cases[] = {
+      {"en-US", "Bookmarks", "Search bookmarks"},
+      {"zh-CN", "书签", "搜索书签"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.locale);
+    ASSERT_EQ(c.locale,
+              ui::ResourceBundle::InitSharedInstanceWithLocale(c.locale));
+    TestBrowserContext context;
+    WebUIDataSource* source = WebUIDataSource::CreateAndAdd(&context, "page");
+    source->AddLocalizedStrings(kStrings);
+    source->AddLocalizedString("undo", IDS_UNDO_DESCRIPTION);
+    const base::Value::Dict& strings = source->GetLocalizedStrings();
+    EXPECT_EQ(c.title, *strings.FindString("title"));
+    EXPECT_EQ(c.search, *strings.FindString("search"));
+    EXPECT_EQ(l10n_util::GetStringUTF8(IDS_UNDO_DESCRIPTION),
+              *strings.FindString("undo"));
+  }
+  ui::ResourceBundle::InitSharedInstanceWithLocale("en-US");
 }
 
 }  // namespace

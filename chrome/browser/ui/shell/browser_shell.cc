@@ -24,7 +24,10 @@ using shell::PrintError;
 
 constexpr char kBlanks[] = " \t\r\n";
 
-bool Help(BrowserShell& shell, std::string_view) {
+// Lists the commands; with an argument, runs the browser's help command.
+bool Help(BrowserShell& shell, std::string_view argument) {
+  if (!argument.empty())
+    return RunHelpCommand(shell, argument);
   std::string text = "Commands:\n";
   for (const ShellCommand& command : shell.commands()) {
     std::string usage = command.name;
@@ -44,9 +47,14 @@ bool QuitCommand(BrowserShell& shell, std::string_view) {
 
 ShellCommands AllCommands() {
   ShellCommands commands = {
-      {"help", nullptr, ShellCommand::Args::kNone, "list the commands", &Help},
+      {"help", "[SOURCE]", ShellCommand::Args::kOptional,
+       "list the commands; with SOURCE (0-4), run the browser's help command "
+       "for that help source",
+       &Help},
   };
-  for (ShellCommands area : {ProfileCommands(), OmniboxCommands()})
+  for (ShellCommands area :
+       {ProfileCommands(), OmniboxCommands(), HelpCommands(), SearchCommands(),
+        TopSitesCommands(), WindowCommands()})
     commands.insert(commands.end(), area.begin(), area.end());
   commands.push_back({"quit", nullptr, ShellCommand::Args::kNone,
                       "shut the browser down (also at the end of input)",
@@ -102,6 +110,7 @@ class BrowserShell::InputReader {
  private:
   void Run() {
     std::string pending;
+    bool overlong = false;
     char buffer[4096];
     int read_errno = 0;
     while (true) {
@@ -123,13 +132,29 @@ class BrowserShell::InputReader {
         read_errno = errno;
       if (n <= 0)
         break;
-      pending.append(buffer, static_cast<size_t>(n));
-      size_t start = 0;
-      for (size_t end; (end = pending.find('\n', start)) != std::string::npos;
-           start = end + 1) {
-        PostLine(pending.substr(start, end - start));
+      // Each byte is looked at once; a line over the bound is handed on cut
+      // to one byte more than the bound (which the shell refuses), and the
+      // rest of it is dropped.
+      std::string_view chunk(buffer, static_cast<size_t>(n));
+      while (!chunk.empty()) {
+        const size_t newline = chunk.find('\n');
+        if (!overlong) {
+          pending.append(chunk.substr(0, newline));
+          if (pending.size() > kMaxLineLength) {
+            pending.resize(kMaxLineLength + 1);
+            PostLine(std::move(pending));
+            pending.clear();
+            overlong = true;
+          }
+        }
+        if (newline == std::string_view::npos)
+          break;
+        if (!overlong)
+          PostLine(std::move(pending));
+        pending.clear();
+        overlong = false;
+        chunk.remove_prefix(newline + 1);
       }
-      pending.erase(0, start);
     }
     if (!pending.empty())
       PostLine(std::move(pending));
@@ -166,6 +191,10 @@ BrowserShell::~BrowserShell() = default;
 void BrowserShell::Start() {
   profile_ = parts_->profile();
   Print(DescribeStartup(profile_, parts_->startup_pages()));
+  if (shell::ReportOutputError()) {
+    Quit(1);
+    return;
+  }
   if (script_) {
     base::SingleThreadTaskRunner::GetCurrentDefault()->PostTask(
         FROM_HERE, base::BindOnce(&BrowserShell::RunNextScriptCommand,
@@ -184,7 +213,8 @@ void BrowserShell::Start() {
 void BrowserShell::OnInputLine(std::string line) {
   if (quitting_)
     return;
-  if (!RunLine(line) && !interactive_) {
+  const bool ran = RunLine(line);
+  if (shell::ReportOutputError() || (!ran && !interactive_)) {
     Quit(1);
     return;
   }
@@ -210,7 +240,8 @@ void BrowserShell::RunNextScriptCommand() {
     Quit(0);
     return;
   }
-  if (!RunLine((*script_)[next_script_command_++])) {
+  const bool ran = RunLine((*script_)[next_script_command_++]);
+  if (shell::ReportOutputError() || !ran) {
     Quit(1);
     return;
   }
@@ -220,6 +251,11 @@ void BrowserShell::RunNextScriptCommand() {
 }
 
 bool BrowserShell::RunLine(std::string_view line) {
+  if (line.size() > kMaxLineLength) {
+    PrintError("a command line is longer than " +
+               std::to_string(kMaxLineLength) + " bytes");
+    return false;
+  }
   if (line.find('\0') != std::string_view::npos) {
     PrintError("a command cannot hold a NUL character");
     return false;

@@ -34,10 +34,14 @@ class BrowserShell {
   BrowserShell& operator=(const BrowserShell&) = delete;
   ~BrowserShell();
 
+  // The longest command line, in bytes; a longer one is a bad command.
+  static constexpr size_t kMaxLineLength = 1 << 20;
+
   // The main loop's first task.
   void Start();
 
-  // 0, or 1 when a non-interactive run ended at a bad command.
+  // 0, or 1 when a non-interactive run ended at a bad command or any run at
+  // a failed write to standard output.
   int exit_code() const { return exit_code_; }
 
   // For the commands.

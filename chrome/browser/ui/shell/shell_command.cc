@@ -1,16 +1,38 @@
 #include "chrome/browser/ui/shell/shell_command.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+
+#include "base/strings/stringprintf.h"
 
 namespace shell {
 
 namespace {
 constexpr char kBlanks[] = " \t\r\n";
+// The errno of the first failed write to standard output.
+int g_output_errno = 0;
 }  // namespace
 
 void Print(const std::string& text) {
-  std::fputs(text.c_str(), stdout);
-  std::fflush(stdout);
+  if ((std::fputs(text.c_str(), stdout) == EOF || std::fflush(stdout) == EOF) &&
+      !g_output_errno) {
+    g_output_errno = errno;
+  }
+}
+
+bool ReportOutputError() {
+  if (!std::ferror(stdout))
+    return false;
+  static bool reported = false;
+  if (!reported) {
+    reported = true;
+    std::string text = "cannot write the output";
+    if (g_output_errno)
+      text += std::string(": ") + std::strerror(g_output_errno);
+    PrintError(text);
+  }
+  return true;
 }
 
 void PrintError(const std::string& text) {
@@ -19,7 +41,34 @@ void PrintError(const std::string& text) {
 }
 
 std::string Quoted(std::string_view text) {
-  return "\"" + std::string(text) + "\"";
+  std::string quoted = "\"";
+  for (const char c : text) {
+    switch (c) {
+      case '"':
+        quoted += "\\\"";
+        break;
+      case '\\':
+        quoted += "\\\\";
+        break;
+      case '\n':
+        quoted += "\\n";
+        break;
+      case '\t':
+        quoted += "\\t";
+        break;
+      case '\r':
+        quoted += "\\r";
+        break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
+          quoted +=
+              base::StringPrintf("\\x%02X", static_cast<unsigned char>(c));
+        } else {
+          quoted += c;
+        }
+    }
+  }
+  return quoted + "\"";
 }
 
 std::string_view Trim(std::string_view text) {

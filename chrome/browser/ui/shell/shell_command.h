@@ -32,9 +32,14 @@ namespace shell {
 
 // Writes |text| to standard output.
 void Print(const std::string& text);
+// Whether a write to standard output has failed (a closed pipe, a full disk);
+// the first time it finds one, it says so on standard error.
+bool ReportOutputError();
 // Writes "vexo: |text|" and a line end to standard error.
 void PrintError(const std::string& text);
-// |text| in double quotes.
+// |text| in double quotes, with '"', '\\' and control characters escaped
+// ("\n", "\t", "\r", else "\xHH"), so that an echoed name cannot move the
+// cursor or forge a line.
 std::string Quoted(std::string_view text);
 // |text| without leading and trailing blanks (space, tab, CR, LF).
 std::string_view Trim(std::string_view text);

@@ -7,6 +7,7 @@
 
 #include "url/gurl.h"
 
+class Browser;
 class Profile;
 class ProfileManager;
 
@@ -30,6 +31,12 @@ class StartupBrowserCreator {
   // From the profile's start-up preference: the listed pages, the last
   // session, both, or else the new-tab page.
   static StartupPages GetStartupPages(Profile* profile);
+
+  // Opens and shows a tabbed window of |profile| holding |pages|' addresses
+  // as tabs, the first one active; invalid addresses are left out, and
+  // without any address the window shows the new-tab page.
+  static Browser* OpenStartupBrowser(Profile* profile,
+                                     const StartupPages& pages);
 };
 
 // The profile the browser starts with: "Default" in the user-data directory.

@@ -10,6 +10,7 @@
 #include "base/json/json_writer.h"
 #include "base/strings/utf_string_conversions.h"
 #include "base/values.h"
+#include "components/history/core/browser/history_service.h"
 #include "components/prefs/pref_registry_simple.h"
 #include "components/prefs/pref_service.h"
 #include "url/gurl.h"
@@ -53,10 +54,18 @@ MostVisitedURLList ReadTopSites(const base::FilePath& path) {
 }  // namespace
 
 TopSitesImpl::TopSitesImpl(PrefService* pref_service,
+                           HistoryService* history_service,
                            const PrepopulatedPageList& prepopulated_pages)
-    : pref_service_(pref_service), prepopulated_pages_(prepopulated_pages) {}
+    : pref_service_(pref_service),
+      history_service_(history_service),
+      prepopulated_pages_(prepopulated_pages) {
+  if (history_service_)
+    history_service_->AddObserver(this);
+}
 
-TopSitesImpl::~TopSitesImpl() = default;
+TopSitesImpl::~TopSitesImpl() {
+  StopObservingHistory();
+}
 
 // static
 void TopSitesImpl::RegisterPrefs(PrefRegistrySimple* registry) {
@@ -89,6 +98,7 @@ void TopSitesImpl::AddBlockedUrl(const GURL& url) {
   blocked.Set(url.spec(), base::Value());
   pref_service_->SetDict(kMostVisitedURLsBlocklist, std::move(blocked));
   ResetThreadSafeCache();
+  StartQueryForMostVisited();
 }
 
 void TopSitesImpl::RemoveBlockedUrl(const GURL& url) {
@@ -114,7 +124,31 @@ PrepopulatedPageList TopSitesImpl::GetPrepopulatedPages() const {
   return prepopulated_pages_;
 }
 
-void TopSitesImpl::ShutdownOnUIThread() {}
+void TopSitesImpl::ShutdownOnUIThread() {
+  StopObservingHistory();
+}
+
+void TopSitesImpl::OnURLVisited(HistoryService* history_service,
+                                const URLRow& row) {
+  StartQueryForMostVisited();
+}
+
+void TopSitesImpl::OnURLsModified(HistoryService* history_service,
+                                  const URLRows& changed_urls) {
+  StartQueryForMostVisited();
+}
+
+void TopSitesImpl::OnHistoryDeletions(HistoryService* history_service,
+                                      const DeletionInfo& deletion_info) {
+  if (deletion_info.IsAllHistory())
+    SetTopSites(MostVisitedURLList());
+  else
+    StartQueryForMostVisited();
+}
+
+void TopSitesImpl::HistoryServiceBeingDeleted(HistoryService* history_service) {
+  StopObservingHistory();
+}
 
 void TopSitesImpl::SetTopSites(MostVisitedURLList top_sites) {
   AddPrepopulatedPages(&top_sites);
@@ -147,6 +181,21 @@ void TopSitesImpl::ResetThreadSafeCache() {
   }
   std::lock_guard<std::mutex> guard(lock_);
   thread_safe_cache_ = std::move(cached);
+}
+
+void TopSitesImpl::StartQueryForMostVisited() {
+  if (!history_service_)
+    return;
+  const size_t blocked =
+      pref_service_->GetDict(kMostVisitedURLsBlocklist).size();
+  SetTopSites(history_service_->QueryMostVisitedURLs(
+      static_cast<int>(kTopSitesNumber + blocked)));
+}
+
+void TopSitesImpl::StopObservingHistory() {
+  if (history_service_)
+    history_service_->RemoveObserver(this);
+  history_service_ = nullptr;
 }
 
 void TopSitesImpl::WriteTopSites() const {

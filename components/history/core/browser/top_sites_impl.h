@@ -9,6 +9,7 @@
 
 #include "base/files/file_path.h"
 #include "base/functional/callback.h"
+#include "components/history/core/browser/history_service_observer.h"
 #include "components/history/core/browser/history_types.h"
 #include "components/keyed_service/core/refcounted_keyed_service.h"
 
@@ -18,7 +19,13 @@ class GURL;
 
 namespace history {
 
-class TopSitesImpl : public RefcountedKeyedService {
+class HistoryService;
+
+// Takes its list from the history's most-visited query after each visit,
+// title change or deletion of some URLs, and an empty one when all history
+// is deleted; the stored list stands until then.
+class TopSitesImpl : public RefcountedKeyedService,
+                     public HistoryServiceObserver {
  public:
   using GetMostVisitedURLsCallback =
       base::OnceCallback<void(const MostVisitedURLList&)>;
@@ -26,8 +33,10 @@ class TopSitesImpl : public RefcountedKeyedService {
   // The most entries readers get.
   static constexpr size_t kTopSitesNumber = 10;
 
-  // |pref_service| holds the block list and outlives the service.
+  // |pref_service| holds the block list and outlives the service; so does
+  // |history_service| (may be null: no history) until it announces its end.
   TopSitesImpl(PrefService* pref_service,
+               HistoryService* history_service,
                const PrepopulatedPageList& prepopulated_pages);
   TopSitesImpl(const TopSitesImpl&) = delete;
   TopSitesImpl& operator=(const TopSitesImpl&) = delete;
@@ -57,6 +66,15 @@ class TopSitesImpl : public RefcountedKeyedService {
   // RefcountedKeyedService:
   void ShutdownOnUIThread() override;
 
+  // HistoryServiceObserver:
+  void OnURLVisited(HistoryService* history_service,
+                    const URLRow& row) override;
+  void OnURLsModified(HistoryService* history_service,
+                      const URLRows& changed_urls) override;
+  void OnHistoryDeletions(HistoryService* history_service,
+                          const DeletionInfo& deletion_info) override;
+  void HistoryServiceBeingDeleted(HistoryService* history_service) override;
+
  private:
   friend class TopSitesImplTest;
 
@@ -67,9 +85,14 @@ class TopSitesImpl : public RefcountedKeyedService {
   void SetTopSites(MostVisitedURLList top_sites);
   void AddPrepopulatedPages(MostVisitedURLList* urls) const;
   void ResetThreadSafeCache();
+  // Sets the list from the history's most visited, enough of them that
+  // readers get kTopSitesNumber when some are blocked.
+  void StartQueryForMostVisited();
+  void StopObservingHistory();
   void WriteTopSites() const;
 
   PrefService* const pref_service_;
+  HistoryService* history_service_;
   const PrepopulatedPageList prepopulated_pages_;
   base::FilePath db_name_;
   MostVisitedURLList top_sites_;

@@ -52,7 +52,8 @@ class TopSitesImplTest : public testing::Test {
   }
 
   scoped_refptr<TopSitesImpl> MakeService() {
-    auto service = base::MakeRefCounted<TopSitesImpl>(&prefs_, TestPages());
+    auto service =
+        base::MakeRefCounted<TopSitesImpl>(&prefs_, nullptr, TestPages());
     service->Init(db_path());
     return service;
   }

@@ -1,0 +1,67 @@
+#include "chrome/browser/shutdown_signal_handlers_posix.h"
+
+#include <errno.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <optional>
+
+#include "base/functional/bind.h"
+#include "gtest/gtest.h"
+
+namespace {
+
+// Waits (against a hang only) until the watcher saw a signal.
+int WaitForSignal(const ShutdownSignalWatcher& watcher) {
+  for (int i = 0; i < 5000 && !watcher.signal(); ++i)
+    usleep(1000);
+  return watcher.signal();
+}
+
+TEST(ShutdownSignalWatcherTest, FirstSignalQuitsOnce) {
+  for (int signo : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(signo);
+    std::atomic<int> quits{0};
+    {
+      ShutdownSignalWatcher watcher;
+      watcher.SetQuitClosure(base::BindRepeating(
+          [](std::atomic<int>* count) { ++*count; }, &quits));
+      EXPECT_EQ(watcher.signal(), 0);
+      ASSERT_EQ(kill(getpid(), signo), 0);
+      EXPECT_EQ(WaitForSignal(watcher), signo);
+      // A second signal is taken and changes nothing.
+      ASSERT_EQ(kill(getpid(), signo == SIGTERM ? SIGINT : SIGTERM), 0);
+      usleep(100000);
+      EXPECT_EQ(watcher.signal(), signo);
+    }
+    EXPECT_EQ(quits, 1);
+  }
+}
+
+TEST(ShutdownSignalWatcherTest, SignalBeforeTheQuitClosureQuitsAtOnce) {
+  ShutdownSignalWatcher watcher;
+  ASSERT_EQ(kill(getpid(), SIGTERM), 0);
+  ASSERT_EQ(WaitForSignal(watcher), SIGTERM);
+  int quits = 0;
+  watcher.SetQuitClosure(
+      base::BindRepeating([](int* count) { ++*count; }, &quits));
+  EXPECT_EQ(quits, 1);
+}
+
+TEST(ShutdownSignalWatcherTest, WritesToAClosedPipeFailInsteadOfKilling) {
+  std::optional<ShutdownSignalWatcher> watcher(std::in_place);
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  close(fds[0]);
+  EXPECT_EQ(write(fds[1], "x", 1), -1);
+  EXPECT_EQ(errno, EPIPE);
+  close(fds[1]);
+  watcher.reset();
+  // The previous disposition is back.
+  struct sigaction action;
+  ASSERT_EQ(sigaction(SIGPIPE, nullptr, &action), 0);
+  EXPECT_EQ(action.sa_handler, SIG_DFL);
+}
+
+}  // namespace

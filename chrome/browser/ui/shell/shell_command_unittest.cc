@@ -1,0 +1,31 @@
+#include "chrome/browser/ui/shell/shell_command.h"
+
+#include <string>
+
+#include "gtest/gtest.h"
+
+namespace {
+
+TEST(ShellQuotedTest, EscapesWhatCouldForgeOutput) {
+  using namespace std::string_literals;
+  const struct {
+    std::string text;
+    const char* quoted;
+  } kCases[] = {
+      {"Default", R"("Default")"},
+      {"", R"("")"},
+      {"a b", R"("a b")"},
+      {"say \"hi\"", R"("say \"hi\"")"},
+      {"back\\slash", R"("back\\slash")"},
+      {"line\nforged", R"("line\nforged")"},
+      {"\t\r", R"("\t\r")"},
+      {"\x1b[2J", R"("\x1B[2J")"},
+      {"\x01\x1f\x7f"s + '\0', R"("\x01\x1F\x7F\x00")"},
+      // Other bytes, UTF-8 among them, pass as they are.
+      {"caf\xc3\xa9 \xff", "\"caf\xc3\xa9 \xff\""},
+  };
+  for (const auto& c : kCases)
+    EXPECT_EQ(shell::Quoted(c.text), c.quoted) << c.text;
+}
+
+}  // namespace
