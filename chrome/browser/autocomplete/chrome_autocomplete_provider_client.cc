@@ -2,6 +2,7 @@
 
 #include "chrome/browser/history/history_service_factory.h"
 #include "chrome/browser/profiles/profile.h"
+#include "chrome/browser/search_engines/template_url_service_factory.h"
 
 ChromeAutocompleteProviderClient::ChromeAutocompleteProviderClient(
     Profile* profile)
@@ -15,5 +16,5 @@ history::HistoryService* ChromeAutocompleteProviderClient::GetHistoryService() {
 }
 
 TemplateURLService* ChromeAutocompleteProviderClient::GetTemplateURLService() {
-  return nullptr;
+  return TemplateURLServiceFactory::GetForProfile(profile_);
 }

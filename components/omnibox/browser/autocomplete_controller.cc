@@ -10,6 +10,7 @@
 #include "base/util_vorq/vorq_endpoints.h"  // zuv:
 #include "components/omnibox/browser/autocomplete_provider_client.h"
 #include "components/omnibox/browser/history_url_provider.h"
+#include "components/omnibox/browser/search_provider.h"
 #include "url/gurl.h"
 
 namespace {
@@ -50,7 +51,8 @@ ACMatchClassifications Classify(std::string_view text,
 
 // static
 int AutocompleteController::GetDefaultProviderTypes() {
-  return AutocompleteProvider::TYPE_HISTORY_URL;
+  return AutocompleteProvider::TYPE_HISTORY_URL |
+         AutocompleteProvider::TYPE_SEARCH;
 }
 
 AutocompleteController::AutocompleteController(
@@ -64,6 +66,9 @@ AutocompleteController::AutocompleteController(
       this, provider_client_->GetHistoryService());
   history_url_provider_ = history_url_provider.get();
   providers_.push_back(std::move(history_url_provider));
+  if (provider_types & AutocompleteProvider::TYPE_SEARCH)
+    providers_.push_back(
+        std::make_unique<SearchProvider>(template_url_service_));
 }
 
 AutocompleteController::~AutocompleteController() {

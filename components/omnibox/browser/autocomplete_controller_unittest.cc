@@ -13,6 +13,11 @@
 #include "components/omnibox/browser/history_url_provider.h"
 #include "components/omnibox/browser/test/autocomplete_controller_test_api.h"
 #include "components/omnibox/browser/test/test_autocomplete_provider_client.h"
+#include "components/search_engines/search_terms_data.h"
+#include "components/search_engines/template_url.h"
+#include "components/search_engines/template_url_data.h"
+#include "components/search_engines/template_url_service.h"
+#include "components/sync_preferences/testing_pref_service_syncable.h"
 #include "gtest/gtest.h"
 
 namespace {
@@ -385,6 +390,39 @@ TEST_F(AutocompleteControllerTest, UnpairedSurrogatesThroughTheController) {
     for (const AutocompleteMatch& match : result())
       EXPECT_FALSE(IsSuggestion(match));
   }
+}
+
+// With the default engine the platform's what-you-typed search match
+// stands beside the history match; the suggestion still comes first.
+TEST_F(AutocompleteControllerTest, DefaultProvidersWithASearchEngine) {
+  sync_preferences::TestingPrefServiceSyncable prefs;
+  TemplateURLService::RegisterProfilePrefs(prefs.registry());
+  TemplateURLService service(&prefs, std::make_unique<SearchTermsData>());
+  TemplateURLData data;
+  data.SetShortName(u"Mine");
+  data.SetKeyword(u"mine");
+  data.SetURL("https://search.test/q?s={searchTerms}");
+  TemplateURL* engine = service.Add(std::make_unique<TemplateURL>(data));
+  service.SetUserSelectedDefaultSearchProvider(engine);
+  AutocompleteController controller(
+      std::make_unique<TestAutocompleteProviderClient>(history_.get(),
+                                                       &service),
+      AutocompleteController::GetDefaultProviderTypes());
+  EXPECT_EQ(&service, controller.template_url_service());
+  Visit("https://www.baidu.com/a");
+
+  controller.Start(AutocompleteInput(u"baidu"));
+  std::vector<std::string> specs;
+  for (const AutocompleteMatch& match : controller.result())
+    specs.push_back(match.destination_url.spec());
+  EXPECT_EQ(
+      (std::vector<std::string>{kHomePage, "https://search.test/q?s=baidu",
+                                "https://www.baidu.com/a"}),
+      specs);
+  controller.Start(AutocompleteInput(u"nothing known"));
+  ASSERT_EQ(1u, controller.result().size());
+  EXPECT_EQ(AutocompleteMatchType::SEARCH_WHAT_YOU_TYPED,
+            controller.result().default_match()->type);
 }
 
 }  // namespace

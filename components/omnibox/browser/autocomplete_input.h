@@ -3,6 +3,7 @@
 #define COMPONENTS_OMNIBOX_BROWSER_AUTOCOMPLETE_INPUT_H_
 
 #include <string>
+#include <string_view>
 
 class AutocompleteInput {
  public:
@@ -11,6 +12,9 @@ class AutocompleteInput {
   explicit AutocompleteInput(std::u16string text);
 
   const std::u16string& text() const { return text_; }
+  // text() without leading and trailing blanks (space, tab, CR, LF), as the
+  // providers match it.
+  std::u16string_view TrimmedText() const;
 
  private:
   std::u16string text_;

@@ -14,14 +14,6 @@ namespace {
 constexpr std::string_view kSchemeSeparator = "://";
 constexpr std::string_view kWww = "www.";
 
-std::string_view TrimBlanks(std::string_view text) {
-  constexpr std::string_view kBlanks = " \t\r\n";
-  const size_t begin = text.find_first_not_of(kBlanks);
-  if (begin == std::string_view::npos)
-    return {};
-  return text.substr(begin, text.find_last_not_of(kBlanks) - begin + 1);
-}
-
 // Where |typed| begins in |spec|, ignoring ASCII case: after the scheme and
 // a "www." of the host, after the scheme, or at the start, whichever comes
 // first in that order.
@@ -125,8 +117,7 @@ void HistoryURLProvider::UpdateMatches(bool notify) {
   if (!input_)
     return;
   ACMatches matches;
-  const std::string typed = base::UTF16ToUTF8(input_->text());
-  const std::string_view needle = TrimBlanks(typed);
+  const std::string needle = base::UTF16ToUTF8(input_->TrimmedText());
   if (history_service_ && !needle.empty()) {
     for (const history::URLRow& row : history_service_->GetAllURLs()) {
       const size_t position = MatchPosition(row, needle);
