@@ -46,12 +46,8 @@ TEST_F(OmniboxShellTest, VisitRefusesWhatItCannotRecord) {
       {"visit https://a.test/ 101",
        "vexo: visit: the number of visits must be 1 to 100\n"},
   };
-  for (const auto& c : kCases) {
-    SCOPED_TRACE(c.command);
-    const RunResult run = Run({UserDataDirSwitch(), "--", c.command});
-    EXPECT_EQ(1, run.exit_code);
-    EXPECT_NE(std::string::npos, run.err.find(c.error)) << run.err;
-  }
+  for (const auto& c : kCases)
+    ExpectCommandFails(c.command, c.error);
 }
 
 }  // namespace

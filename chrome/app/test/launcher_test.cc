@@ -162,6 +162,14 @@ RunResult LauncherTest::Run(const std::vector<std::string>& args,
   return Wait(launch);
 }
 
+void LauncherTest::ExpectCommandFails(const std::string& command,
+                                      const std::string& error) {
+  SCOPED_TRACE(command);
+  const RunResult run = Run({UserDataDirSwitch(), "--", command});
+  EXPECT_EQ(1, run.exit_code);
+  EXPECT_NE(std::string::npos, run.err.find(error)) << run.err;
+}
+
 std::optional<base::Value::Dict> LauncherTest::ReadConfig() const {
   std::string text;
   if (!base::ReadFileToString(config_path(), &text))

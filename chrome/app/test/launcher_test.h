@@ -65,6 +65,10 @@ class LauncherTest : public testing::Test {
                 Input input_kind = Input::kFile,
                 Output output_kind = Output::kFile);
 
+  // Runs the shell with the one |command|, which must fail with |error| on
+  // standard error and exit status 1.
+  void ExpectCommandFails(const std::string& command, const std::string& error);
+
   // The parsed config.ini, which must be an object.
   std::optional<base::Value::Dict> ReadConfig() const;
 

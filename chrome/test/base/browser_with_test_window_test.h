@@ -27,17 +27,18 @@ class WebContents;
 std::vector<std::string> DescribeTabs(const Browser* browser);
 
 class BrowserWithTestWindowTest : public testing::Test {
+ public:
+  // A shown window of |profile| of |type|, without tabs.
+  static Browser* CreateBrowser(Profile* profile, Browser::Type type);
+  // Appends an active tab showing |url| to |browser|.
+  static content::WebContents* AddTab(Browser* browser, const GURL& url);
+
  protected:
   BrowserWithTestWindowTest();
   ~BrowserWithTestWindowTest() override;
 
   TestingProfile* profile() const { return profile_.get(); }
   Browser* browser() const { return browser_; }
-
-  // A shown window of |profile| of |type|, without tabs.
-  static Browser* CreateBrowser(Profile* profile, Browser::Type type);
-  // Appends an active tab showing |url| to |browser|.
-  static content::WebContents* AddTab(Browser* browser, const GURL& url);
 
  private:
   std::unique_ptr<TestingProfile> profile_;
