@@ -48,4 +48,29 @@ TEST_F(ExtensionsShellTest, PagesShowTheVendorStrings) {
   }
 }
 
+TEST_F(ExtensionsShellTest, StoreCommandReusesATabOnTheStoresSite) {
+  const RunResult run =
+      Run({UserDataDirSwitch(), "--lang=zh-CN", "--", "command 40269",
+           "open https://www.vexo-browser.example/other?x=1",
+           "open about:blank new-foreground-tab",
+           "command IDC_EXTENSIONS_SUBMENU_VISIT_WEB_STORE", "tabs"});
+  ASSERT_EQ(0, run.exit_code) << run.err;
+  // The start-up page stays; the store opens beside it, and its tab is
+  // found again under another path and query.
+  EXPECT_NE(std::string::npos,
+            run.out.find("Ran 40269 \"访问扩展商店\"\nActive window 1 (normal, "
+                         "Default), tab 2 of 2: "
+                         "https://www.vexo-browser.example/webstore/\n"))
+      << run.out;
+  EXPECT_NE(std::string::npos,
+            run.out.find("Ran 40269 \"访问扩展商店\"\nActive window 1 (normal, "
+                         "Default), tab 2 of 3: "
+                         "https://www.vexo-browser.example/webstore/\n"))
+      << run.out;
+  EXPECT_NE(std::string::npos,
+            run.out.find("    * 2 https://www.vexo-browser.example/webstore/\n"
+                         "      3 about:blank\n"))
+      << run.out;
+}
+
 }  // namespace

@@ -5,7 +5,11 @@
 namespace chrome {
 
 inline constexpr char kChromeUIScheme[] = "chrome";
+inline constexpr char kChromeUINewTabHost[] = "newtab";
 inline constexpr char kChromeUINewTabURL[] = "chrome://newtab/";
+inline constexpr char kChromeUINewTabPageURL[] = "chrome://new-tab-page/";
+inline constexpr char kChromeUINewTabPageThirdPartyURL[] =
+    "chrome://new-tab-page-third-party/";
 
 inline constexpr char kChromeUIBookmarksHost[] = "bookmarks";
 inline constexpr char kChromeUIBookmarksURL[] = "chrome://bookmarks/";
@@ -15,6 +19,9 @@ inline constexpr char kChromeUIFaviconHost[] = "favicon";
 inline constexpr char kChromeUIFaviconURL[] = "chrome://favicon/";
 inline constexpr char kChromeUISettingsHost[] = "settings";
 inline constexpr char kChromeUISettingsURL[] = "chrome://settings/";
+inline constexpr char kChromeUIHelpURL[] = "chrome://settings/help";
+inline constexpr char kChromeUIManagementHost[] = "management";
+inline constexpr char kChromeUIManagementURL[] = "chrome://management/";
 inline constexpr char kChromeUIThemeHost[] = "theme";
 inline constexpr char kChromeUIThemeURL[] = "chrome://theme/";
 

@@ -4,6 +4,8 @@
 #include "chrome/browser/favicon/favicon_service_factory.h"
 #include "chrome/browser/history/history_service_factory.h"
 #include "chrome/browser/history/top_sites_factory.h"
+#include "chrome/browser/search_engines/template_url_service_factory.h"
+#include "chrome/browser/supervised_user/supervised_user_service_factory.h"
 
 // static
 void ChromeBrowserMainExtraPartsProfiles::
@@ -11,5 +13,7 @@ void ChromeBrowserMainExtraPartsProfiles::
   BookmarkModelFactory::GetInstance();
   FaviconServiceFactory::GetInstance();
   HistoryServiceFactory::GetInstance();
+  SupervisedUserServiceFactory::GetInstance();
+  TemplateURLServiceFactory::GetInstance();
   TopSitesFactory::GetInstance();
 }

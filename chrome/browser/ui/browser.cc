@@ -1,6 +1,7 @@
 #include "chrome/browser/ui/browser.h"
 
 #include "chrome/browser/profiles/profile.h"
+#include "chrome/browser/ui/browser_command_controller.h"
 #include "chrome/browser/ui/browser_list.h"
 #include "chrome/browser/ui/browser_window.h"
 #include "chrome/browser/ui/tabs/tab_strip_model.h"
@@ -45,12 +46,15 @@ Browser::Browser(const CreateParams& params)
       app_name_(params.app_name),
       tab_strip_model_(std::make_unique<TabStripModel>(profile_)),
       window_(std::make_unique<BrowserWindow>(this)) {
+  command_controller_ =
+      std::make_unique<chrome::BrowserCommandController>(this);
   BrowserList::AddBrowser(this);
 }
 
 Browser::~Browser() {
   BrowserList::RemoveBrowser(this);
-  // The tabs go before the window that shows them.
+  // The controller observes the tabs, which go before their window.
+  command_controller_.reset();
   tab_strip_model_.reset();
 }
 

@@ -11,6 +11,10 @@ class BrowserWindow;
 class Profile;
 class TabStripModel;
 
+namespace chrome {
+class BrowserCommandController;
+}  // namespace chrome
+
 class Browser {
  public:
   enum Type {
@@ -67,6 +71,9 @@ class Browser {
   Profile* profile() const { return profile_; }
   TabStripModel* tab_strip_model() const { return tab_strip_model_.get(); }
   BrowserWindow* window() const { return window_.get(); }
+  chrome::BrowserCommandController* command_controller() const {
+    return command_controller_.get();
+  }
 
   bool SupportsWindowFeature(WindowFeature feature) const;
 
@@ -78,6 +85,7 @@ class Browser {
   const std::string app_name_;
   std::unique_ptr<TabStripModel> tab_strip_model_;
   std::unique_ptr<BrowserWindow> window_;
+  std::unique_ptr<chrome::BrowserCommandController> command_controller_;
 };
 
 #endif  // CHROME_BROWSER_UI_BROWSER_H_

@@ -1,6 +1,7 @@
 #include "chrome/browser/ui/browser_window.h"
 
 #include "chrome/browser/ui/browser.h"
+#include "chrome/browser/ui/browser_command_controller.h"
 #include "chrome/browser/ui/browser_list.h"
 
 BrowserWindow::BrowserWindow(Browser* browser) : browser_(browser) {}
@@ -21,7 +22,10 @@ bool BrowserWindow::IsActive() const {
 }
 
 void BrowserWindow::SetFullscreen(bool fullscreen) {
+  if (fullscreen_ == fullscreen)
+    return;
   fullscreen_ = fullscreen;
+  browser_->command_controller()->FullscreenStateChanged();
 }
 
 void BrowserWindow::Close() {

@@ -5,9 +5,11 @@
 #include "base/metrics/user_metrics_action.h"
 #include "base/util_vorq/tool_service.h"  // zuv:
 #include "chrome/browser/ui/browser.h"
+#include "chrome/browser/ui/browser_navigator_params.h"
 #include "chrome/browser/ui/browser_window.h"
 #include "chrome/browser/ui/singleton_tabs.h"
 #include "chrome/common/url_constants.h"
+#include "chrome/common/webui_url_constants.h"
 #include "ui/base/l10n/l10n_util.h"
 #include "url/gurl.h"
 
@@ -65,6 +67,40 @@ void ShowWebStore(Browser* browser, const std::string_view& utm_source) {
   const GURL url(l10n_util::GetStringUTF16(1988));
   ShowSingletonTabOverwritingNTP(browser, url,
                                  NavigateParams::IGNORE_AND_NAVIGATE);
+}
+
+void ShowSettings(Browser* browser) {
+  base::RecordAction(base::UserMetricsAction("ShowOptions"));
+  ShowSingletonTabOverwritingNTP(browser, GURL(kChromeUISettingsURL),
+                                 NavigateParams::IGNORE_AND_NAVIGATE);
+}
+
+void ShowExtensions(Browser* browser) {
+  ShowSingletonTabOverwritingNTP(browser, GURL(kChromeUIExtensionsURL),
+                                 NavigateParams::IGNORE_AND_NAVIGATE);
+}
+
+void ShowAboutChrome(Browser* browser) {
+  base::RecordAction(base::UserMetricsAction("AboutChrome"));
+  ShowSingletonTabOverwritingNTP(browser, GURL(kChromeUIHelpURL),
+                                 NavigateParams::IGNORE_AND_NAVIGATE);
+}
+
+void ShowManagementPage(Browser* browser) {
+  ShowSingletonTabOverwritingNTP(browser, GURL(kChromeUIManagementURL),
+                                 NavigateParams::IGNORE_AND_NAVIGATE);
+}
+
+// zuv: the feedback page, with the installation identity current now.
+void ShowFeedback(Browser* browser) {
+  base::RecordAction(base::UserMetricsAction("ShowFeedback"));
+  ShowSingletonTab(browser, GURL(zuv::GetProblemFeedBackUrl()));
+}
+
+// zuv: the vendor's web site.
+void ShowTarvelWebsite(Browser* browser) {
+  base::RecordAction(base::UserMetricsAction("ShowTarvelWebsite"));
+  ShowSingletonTab(browser, GURL(zuv::GetWebBaseURL()));
 }
 
 }  // namespace chrome

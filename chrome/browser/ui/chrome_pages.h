@@ -35,6 +35,19 @@ void OpenHelpWindow(Profile* profile, HelpSource source);
 // command came from.
 void ShowWebStore(Browser* browser, const std::string_view& utm_source);
 
+void ShowSettings(Browser* browser);
+// The extensions page, in a tab of |browser|.
+void ShowExtensions(Browser* browser);
+void ShowAboutChrome(Browser* browser);
+void ShowManagementPage(Browser* browser);
+
+// zuv: records "ShowFeedback", opens this installation's feedback page in a
+// singleton tab of |browser|.
+void ShowFeedback(Browser* browser);  // zuv:
+// zuv: records "ShowTarvelWebsite", opens the vendor's web site in a
+// singleton tab of |browser|.
+void ShowTarvelWebsite(Browser* browser);  // zuv:
+
 }  // namespace chrome
 
 #endif  // CHROME_BROWSER_UI_CHROME_PAGES_H_

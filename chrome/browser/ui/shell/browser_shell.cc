@@ -52,8 +52,9 @@ ShellCommands AllCommands() {
        "for that help source",
        &Help},
   };
-  for (ShellCommands area : {ProfileCommands(), OmniboxCommands(),
-                             HelpCommands(), TopSitesCommands()})
+  for (ShellCommands area :
+       {ProfileCommands(), OmniboxCommands(), HelpCommands(), SearchCommands(),
+        TopSitesCommands(), WindowCommands()})
     commands.insert(commands.end(), area.begin(), area.end());
   commands.push_back({"quit", nullptr, ShellCommand::Args::kNone,
                       "shut the browser down (also at the end of input)",

@@ -14,7 +14,11 @@ ShellCommands OmniboxCommands();
 ShellCommands HelpCommands();
 // "help SOURCE": the browser's help command for a help source.
 bool RunHelpCommand(BrowserShell& shell, std::string_view argument);
+// Search engines, the default search engine and the new-tab page.
+ShellCommands SearchCommands();
 // Top sites, their block list, and the favicon and theme data sources.
 ShellCommands TopSitesCommands();
+// Windows, tabs, the main menu and its commands, the user actions.
+ShellCommands WindowCommands();
 
 #endif  // CHROME_BROWSER_UI_SHELL_SHELL_COMMANDS_H_

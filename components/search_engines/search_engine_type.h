@@ -1,0 +1,20 @@
+// The kinds of search engine the platform tells apart by their addresses.
+#ifndef COMPONENTS_SEARCH_ENGINES_SEARCH_ENGINE_TYPE_H_
+#define COMPONENTS_SEARCH_ENGINES_SEARCH_ENGINE_TYPE_H_
+
+enum SearchEngineType {
+  // Not computed yet.
+  SEARCH_ENGINE_UNKNOWN = -1,
+  // None of the prepopulated engines.
+  SEARCH_ENGINE_OTHER = 0,
+  SEARCH_ENGINE_BAIDU = 5,
+  SEARCH_ENGINE_BING = 7,
+  SEARCH_ENGINE_COCCOC = 10,
+  SEARCH_ENGINE_GOOGLE = 14,
+  SEARCH_ENGINE_SOGOU = 18,
+  SEARCH_ENGINE_YAHOO = 26,
+  SEARCH_ENGINE_YAHOOJP = 27,
+  SEARCH_ENGINE_360 = 48,
+};
+
+#endif  // COMPONENTS_SEARCH_ENGINES_SEARCH_ENGINE_TYPE_H_
