@@ -23,6 +23,7 @@
 #include "chrome/browser/ui/chrome_pages.h"
 #include "chrome/browser/ui/tabs/tab_strip_model.h"
 #include "chrome/browser/ui/views/media_router/cast_dialog_no_sinks_view.h"
+#include "chrome/browser/ui/webui/chrome_web_ui_controller_factory.h"
 #include "chrome/browser/ui/webui/settings/about_handler.h"
 #include "chrome/browser/usb/usb_status_icon.h"
 #include "chrome/common/url_constants.h"
@@ -32,6 +33,7 @@
 #include "chrome/test/base/testing_profile_manager.h"
 #include "content/public/browser/web_contents.h"
 #include "content/public/browser/web_ui.h"
+#include "content/public/browser/web_ui_controller_factory.h"
 #include "gtest/gtest.h"
 #include "ui/views/controls/button/button.h"
 #include "url/gurl.h"
@@ -59,14 +61,12 @@ class HelpTest : public testing::Test {
 
   static std::string Feedback() { return zuv::GetProblemFeedBackUrl(); }
 
-  // The settings page in a tab of |browser|, with its About handler.
+  // The settings page in a new tab of |browser|, as the browser builds it.
   content::WebUI* OpenSettings(Browser* browser) {
     content::WebContents* tab = BrowserWithTestWindowTest::AddTab(
         browser, GURL("chrome://settings/help"));
-    settings_ = std::make_unique<content::WebUI>(profile_, tab);
-    settings_->AddMessageHandler(
-        std::make_unique<settings::AboutHandler>(profile_));
-    return settings_.get();
+    EXPECT_TRUE(tab->GetWebUI());
+    return tab->GetWebUI();
   }
 
   std::string ActiveURL(Browser* browser) const {
@@ -78,7 +78,9 @@ class HelpTest : public testing::Test {
   TestingProfileManager* profile_manager_ = nullptr;
   TestingProfile* profile_ = nullptr;
   Browser* browser_ = nullptr;
-  std::unique_ptr<content::WebUI> settings_;
+  content::ScopedWebUIControllerFactoryRegistration pages_{
+      ChromeWebUIControllerFactory::GetInstance()};
+  content::WebUI* settings_ = nullptr;
   base::UserActionTester actions_;
 };
 
@@ -122,7 +124,7 @@ TEST_F(HelpTest, EachEntryPointShowsItsAddressInASingletonTab) {
        [](HelpTest*) { UsbStatusIcon().renderer()->ShowHelpCenterUrl(); },
        chrome::kChooserUsbOverviewURL, true},
   };
-  OpenSettings(browser_);
+  settings_ = OpenSettings(browser_);
   TabStripModel* tabs = browser_->tab_strip_model();
   for (const EntryPoint& entry : entry_points) {
     SCOPED_TRACE(entry.name);
@@ -253,6 +255,15 @@ TEST_F(HelpTest, AboutHelpOpensInTheWindowOfTheSettingsTab) {
   EXPECT_EQ(std::vector<std::string>{"*https://start.test/"},
             DescribeTabs(browser_));
   EXPECT_EQ(1, actions_.GetActionCount(kHelpAction));
+}
+
+// A settings page held by no window gets the help in a window of its profile.
+TEST_F(HelpTest, AboutHelpOfAPageOutsideAWindow) {
+  content::WebUI page(profile_);
+  page.AddMessageHandler(std::make_unique<settings::AboutHandler>(profile_));
+  EXPECT_TRUE(page.ProcessWebUIMessage("openHelpPage", base::Value::List()));
+  EXPECT_EQ((std::vector<std::string>{"https://start.test/", "*" + Feedback()}),
+            DescribeTabs(browser_));
 }
 
 // A source without an address is reported and opens nothing, with a window
