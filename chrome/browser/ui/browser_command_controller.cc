@@ -67,6 +67,12 @@ bool BrowserCommandController::ExecuteCommandWithDisposition(
     case IDC_ABOUT:
       ShowAboutChrome(browser_);
       break;
+    case IDC_HELP_PAGE_VIA_KEYBOARD:
+      ShowHelp(browser_, HELP_SOURCE_KEYBOARD);
+      break;
+    case IDC_HELP_PAGE_VIA_MENU:
+      ShowHelp(browser_, HELP_SOURCE_MENU);
+      break;
     case IDC_ZUV_FEEDBACK:  // zuv:
       ShowFeedback(browser_);
       break;
@@ -121,6 +127,9 @@ void BrowserCommandController::UpdateCommandsForFullscreenMode() {
       browser_->SupportsWindowFeature(Browser::FEATURE_TABSTRIP);
   command_updater_.UpdateCommandEnabled(IDC_OPTIONS, show_main_ui);
   command_updater_.UpdateCommandEnabled(IDC_ABOUT, show_main_ui);
+  command_updater_.UpdateCommandEnabled(IDC_HELP_PAGE_VIA_KEYBOARD,
+                                        show_main_ui);
+  command_updater_.UpdateCommandEnabled(IDC_HELP_PAGE_VIA_MENU, show_main_ui);
   command_updater_.UpdateCommandEnabled(IDC_ZUV_FEEDBACK,
                                         show_main_ui);                   // zuv:
   command_updater_.UpdateCommandEnabled(IDC_ZUV_WEBSITE, show_main_ui);  // zuv:

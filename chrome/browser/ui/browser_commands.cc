@@ -54,6 +54,8 @@ void NewTab(Browser* browser) {
   NavigateParams params(browser, GURL(kChromeUINewTabURL),
                         ui::PAGE_TRANSITION_TYPED);
   params.disposition = WindowOpenDisposition::NEW_FOREGROUND_TAB;
+  // A tab that went to another window brings that window forward.
+  params.window_action = NavigateParams::SHOW_WINDOW;
   Navigate(&params);
 }
 

@@ -10,16 +10,20 @@
 #include "base/test/metrics/user_action_tester.h"
 #include "base/test/scoped_log_capture.h"
 #include "base/util_vorq/tool_service.h"
+#include "chrome/app/chrome_command_ids.h"
+#include "chrome/browser/app_controller_mac.h"
 #include "chrome/browser/device_notifications/device_status_icon_renderer.h"
 #include "chrome/browser/hid/hid_status_icon.h"
 #include "chrome/browser/lifetime/application_lifetime.h"
 #include "chrome/browser/ui/browser.h"
+#include "chrome/browser/ui/browser_commands.h"
 #include "chrome/browser/ui/browser_finder.h"
 #include "chrome/browser/ui/browser_list.h"
 #include "chrome/browser/ui/browser_window.h"
 #include "chrome/browser/ui/chrome_pages.h"
 #include "chrome/browser/ui/tabs/tab_strip_model.h"
 #include "chrome/browser/ui/views/media_router/cast_dialog_no_sinks_view.h"
+#include "chrome/browser/ui/webui/chrome_web_ui_controller_factory.h"
 #include "chrome/browser/ui/webui/settings/about_handler.h"
 #include "chrome/browser/usb/usb_status_icon.h"
 #include "chrome/common/url_constants.h"
@@ -29,6 +33,7 @@
 #include "chrome/test/base/testing_profile_manager.h"
 #include "content/public/browser/web_contents.h"
 #include "content/public/browser/web_ui.h"
+#include "content/public/browser/web_ui_controller_factory.h"
 #include "gtest/gtest.h"
 #include "ui/views/controls/button/button.h"
 #include "url/gurl.h"
@@ -56,14 +61,12 @@ class HelpTest : public testing::Test {
 
   static std::string Feedback() { return zuv::GetProblemFeedBackUrl(); }
 
-  // The settings page in a tab of |browser|, with its About handler.
+  // The settings page in a new tab of |browser|, as the browser builds it.
   content::WebUI* OpenSettings(Browser* browser) {
     content::WebContents* tab = BrowserWithTestWindowTest::AddTab(
         browser, GURL("chrome://settings/help"));
-    settings_ = std::make_unique<content::WebUI>(profile_, tab);
-    settings_->AddMessageHandler(
-        std::make_unique<settings::AboutHandler>(profile_));
-    return settings_.get();
+    EXPECT_TRUE(tab->GetWebUI());
+    return tab->GetWebUI();
   }
 
   std::string ActiveURL(Browser* browser) const {
@@ -75,7 +78,9 @@ class HelpTest : public testing::Test {
   TestingProfileManager* profile_manager_ = nullptr;
   TestingProfile* profile_ = nullptr;
   Browser* browser_ = nullptr;
-  std::unique_ptr<content::WebUI> settings_;
+  content::ScopedWebUIControllerFactoryRegistration pages_{
+      ChromeWebUIControllerFactory::GetInstance()};
+  content::WebUI* settings_ = nullptr;
   base::UserActionTester actions_;
 };
 
@@ -88,16 +93,24 @@ TEST_F(HelpTest, EachEntryPointShowsItsAddressInASingletonTab) {
     std::string address;
     bool opens_tab;  // At its first use.
   } entry_points[] = {
-      {"keyboard help",
+      {"command 40019",
        [](HelpTest* t) {
-         chrome::ShowHelp(t->browser_, chrome::HELP_SOURCE_KEYBOARD);
+         EXPECT_TRUE(
+             chrome::ExecuteCommand(t->browser_, IDC_HELP_PAGE_VIA_KEYBOARD));
        },
        chrome::kChromeHelpViaKeyboardURL, true},
-      {"Help menu",
+      {"command 40020",
        [](HelpTest* t) {
-         chrome::ShowHelp(t->browser_, chrome::HELP_SOURCE_MENU);
+         EXPECT_TRUE(
+             chrome::ExecuteCommand(t->browser_, IDC_HELP_PAGE_VIA_MENU));
        },
        Feedback(), true},
+      {"application's Help menu",
+       [](HelpTest* t) {
+         EXPECT_TRUE(AppController().ExecuteCommand(IDC_HELP_PAGE_VIA_MENU,
+                                                    t->profile_));
+       },
+       Feedback(), false},
       {"HID tray icon",
        [](HelpTest*) { HidStatusIcon().renderer()->ShowHelpCenterUrl(); },
        Feedback(), false},
@@ -111,7 +124,7 @@ TEST_F(HelpTest, EachEntryPointShowsItsAddressInASingletonTab) {
        [](HelpTest*) { UsbStatusIcon().renderer()->ShowHelpCenterUrl(); },
        chrome::kChooserUsbOverviewURL, true},
   };
-  OpenSettings(browser_);
+  settings_ = OpenSettings(browser_);
   TabStripModel* tabs = browser_->tab_strip_model();
   for (const EntryPoint& entry : entry_points) {
     SCOPED_TRACE(entry.name);
@@ -135,6 +148,34 @@ TEST_F(HelpTest, EachEntryPointShowsItsAddressInASingletonTab) {
   }
 }
 
+// The two help commands are enabled with About: in windows with a tab strip.
+TEST_F(HelpTest, HelpCommandsAreEnabledWithAbout) {
+  const struct {
+    Browser::Type type;
+    bool enabled;
+  } windows[] = {
+      {Browser::TYPE_NORMAL, true},
+      {Browser::TYPE_POPUP, false},
+      {Browser::TYPE_APP, false},
+  };
+  for (const auto& w : windows) {
+    SCOPED_TRACE(w.type);
+    Browser* window =
+        BrowserWithTestWindowTest::CreateBrowser(profile_, w.type);
+    BrowserWithTestWindowTest::AddTab(window, GURL("https://a.test/"));
+    for (int id : {IDC_HELP_PAGE_VIA_KEYBOARD, IDC_HELP_PAGE_VIA_MENU}) {
+      SCOPED_TRACE(id);
+      EXPECT_TRUE(chrome::SupportsCommand(window, id));
+      EXPECT_EQ(w.enabled, chrome::IsCommandEnabled(window, id));
+      EXPECT_EQ(chrome::IsCommandEnabled(window, IDC_ABOUT),
+                chrome::IsCommandEnabled(window, id));
+      EXPECT_EQ(w.enabled, chrome::ExecuteCommand(window, id));
+    }
+    EXPECT_EQ(w.enabled ? 2 : 0, actions_.GetActionCount(kHelpAction));
+    actions_.ResetCounts();
+  }
+}
+
 // The help for a profile without a window opens one of that profile.
 TEST_F(HelpTest, HelpForAProfileWithoutWindowOpensOne) {
   TestingProfile* other = profile_manager_->CreateTestingProfile("Profile 1");
@@ -145,6 +186,33 @@ TEST_F(HelpTest, HelpForAProfileWithoutWindowOpensOne) {
   EXPECT_TRUE(opened->window()->IsVisible());
   EXPECT_EQ(std::vector<std::string>{"*" + Feedback()}, DescribeTabs(opened));
   EXPECT_EQ(1, actions_.GetActionCount(kHelpAction));
+}
+
+// The application's Help menu item: for a profile without a window, a new
+// window of that profile shows the feedback page; with windows, the one
+// active last does.
+TEST_F(HelpTest, ApplicationHelpItemWithAndWithoutWindow) {
+  TestingProfile* other = profile_manager_->CreateTestingProfile("Profile 1");
+  EXPECT_TRUE(AppController().ExecuteCommand(IDC_HELP_PAGE_VIA_MENU, other));
+  Browser* opened = chrome::FindTabbedBrowser(other, false);
+  ASSERT_TRUE(opened);
+  EXPECT_TRUE(opened->window()->IsVisible());
+  EXPECT_EQ(std::vector<std::string>{"*" + Feedback()}, DescribeTabs(opened));
+  EXPECT_EQ(1, actions_.GetActionCount(kHelpAction));
+  EXPECT_EQ(std::vector<std::string>{"*https://start.test/"},
+            DescribeTabs(browser_));
+
+  Browser* second =
+      BrowserWithTestWindowTest::CreateBrowser(profile_, Browser::TYPE_NORMAL);
+  BrowserWithTestWindowTest::AddTab(second, GURL("https://second.test/"));
+  browser_->window()->Activate();
+  EXPECT_TRUE(AppController().ExecuteCommand(IDC_HELP_PAGE_VIA_MENU, profile_));
+  EXPECT_EQ((std::vector<std::string>{"https://start.test/", "*" + Feedback()}),
+            DescribeTabs(browser_));
+  EXPECT_EQ(std::vector<std::string>{"*https://second.test/"},
+            DescribeTabs(second));
+  EXPECT_EQ(3u, BrowserList::GetInstance()->size());
+  EXPECT_FALSE(AppController().ExecuteCommand(IDC_ABOUT, profile_));
 }
 
 // The tray icons' help goes to the last used profile, whose window was
@@ -187,6 +255,15 @@ TEST_F(HelpTest, AboutHelpOpensInTheWindowOfTheSettingsTab) {
   EXPECT_EQ(std::vector<std::string>{"*https://start.test/"},
             DescribeTabs(browser_));
   EXPECT_EQ(1, actions_.GetActionCount(kHelpAction));
+}
+
+// A settings page held by no window gets the help in a window of its profile.
+TEST_F(HelpTest, AboutHelpOfAPageOutsideAWindow) {
+  content::WebUI page(profile_);
+  page.AddMessageHandler(std::make_unique<settings::AboutHandler>(profile_));
+  EXPECT_TRUE(page.ProcessWebUIMessage("openHelpPage", base::Value::List()));
+  EXPECT_EQ((std::vector<std::string>{"https://start.test/", "*" + Feedback()}),
+            DescribeTabs(browser_));
 }
 
 // A source without an address is reported and opens nothing, with a window

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "base/at_exit.h"
 #include "chrome/browser/ui/browser.h"
 #include "gtest/gtest.h"
 
@@ -41,6 +42,8 @@ class BrowserWithTestWindowTest : public testing::Test {
   Browser* browser() const { return browser_; }
 
  private:
+  // Singletons that the profile makes (the vendor service) last one test.
+  base::ShadowingAtExitManager at_exit_;
   std::unique_ptr<TestingProfile> profile_;
   Browser* browser_ = nullptr;
 };

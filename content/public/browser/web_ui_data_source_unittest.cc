@@ -3,7 +3,7 @@
 #include <string>
 
 #include "chrome/grit/generated_resources.h"
-#include "chrome/test/base/testing_profile.h"
+#include "content/public/browser/browser_context.h"
 #include "gtest/gtest.h"
 #include "ui/base/l10n/l10n_util.h"
 #include "ui/base/resource/resource_bundle.h"
@@ -12,8 +12,14 @@
 namespace content {
 namespace {
 
+class TestBrowserContext : public BrowserContext {
+ public:
+  base::FilePath GetPath() const override { return base::FilePath(); }
+  bool IsOffTheRecord() const override { return false; }
+};
+
 TEST(WebUIDataSourceTest, BothFormsOfAddStringStoreUtf8) {
-  TestingProfile context;
+  TestBrowserContext context;
   WebUIDataSource* source = WebUIDataSource::CreateAndAdd(&context, "page");
   EXPECT_EQ("page", source->GetSource());
 
@@ -37,7 +43,7 @@ TEST(WebUIDataSourceTest, BothFormsOfAddStringStoreUtf8) {
 }
 
 TEST(WebUIDataSourceTest, SourcesAreKeptPerContextAndReplacedByName) {
-  TestingProfile context, other_context;
+  TestBrowserContext context, other_context;
   EXPECT_EQ(nullptr, WebUIDataSource::Find(&context, "page"));
 
   WebUIDataSource* first = WebUIDataSource::CreateAndAdd(&context, "page");
@@ -79,7 +85,7 @@ TEST(WebUIDataSourceTest, LocalizedStringsInTheInterfaceLanguage) {
     SCOPED_TRACE(c.locale);
     ASSERT_EQ(c.locale,
               ui::ResourceBundle::InitSharedInstanceWithLocale(c.locale));
-    TestingProfile context;
+    TestBrowserContext context;
     WebUIDataSource* source = WebUIDataSource::CreateAndAdd(&context, "page");
     source->AddLocalizedStrings(kStrings);
     source->AddLocalizedString("undo", IDS_UNDO_DESCRIPTION);

@@ -5,13 +5,19 @@
 #include <vector>
 
 #include "base/functional/bind.h"
-#include "chrome/test/base/testing_profile.h"
+#include "content/public/browser/browser_context.h"
 #include "content/public/browser/web_ui_controller.h"
 #include "content/public/browser/web_ui_message_handler.h"
 #include "gtest/gtest.h"
 
 namespace content {
 namespace {
+
+class TestBrowserContext : public BrowserContext {
+ public:
+  base::FilePath GetPath() const override { return base::FilePath(); }
+  bool IsOffTheRecord() const override { return false; }
+};
 
 // Records the first argument of each "ping" it receives.
 class PingHandler : public WebUIMessageHandler {
@@ -34,7 +40,7 @@ class PingHandler : public WebUIMessageHandler {
 };
 
 TEST(WebUITest, MessagesReachTheHandlerThatRegisteredThem) {
-  TestingProfile context;
+  TestBrowserContext context;
   WebUI web_ui(&context);
   EXPECT_EQ(&context, web_ui.GetBrowserContext());
   EXPECT_EQ(nullptr, web_ui.GetWebContents());
@@ -64,7 +70,7 @@ TEST(WebUITest, MessagesReachTheHandlerThatRegisteredThem) {
 }
 
 TEST(WebUITest, OwnsItsController) {
-  TestingProfile context;
+  TestBrowserContext context;
   WebUI web_ui(&context);
   EXPECT_EQ(nullptr, web_ui.GetController());
   auto controller = std::make_unique<WebUIController>(&web_ui);

@@ -54,7 +54,7 @@ ShellCommands AllCommands() {
   };
   for (ShellCommands area :
        {ProfileCommands(), OmniboxCommands(), HelpCommands(), SearchCommands(),
-        TopSitesCommands()})
+        TopSitesCommands(), WindowCommands()})
     commands.insert(commands.end(), area.begin(), area.end());
   commands.push_back({"quit", nullptr, ShellCommand::Args::kNone,
                       "shut the browser down (also at the end of input)",

@@ -18,5 +18,7 @@ bool RunHelpCommand(BrowserShell& shell, std::string_view argument);
 ShellCommands SearchCommands();
 // Top sites, their block list, and the favicon and theme data sources.
 ShellCommands TopSitesCommands();
+// Windows, tabs, the main menu and its commands, the user actions.
+ShellCommands WindowCommands();
 
 #endif  // CHROME_BROWSER_UI_SHELL_SHELL_COMMANDS_H_

@@ -130,6 +130,9 @@ TEST_F(ChromeWebUIControllerFactoryTest,
   ASSERT_TRUE(base::WriteFile(
       user_data_.path().Append("config.ini"),
       R"({"guid": "a\"<b>&c d <script>", "needUploadInstallInfo": false})"));
+  // A service made in this test's scope reads this test's file.
+  ASSERT_EQ(user_data_.path().Append("config.ini"),
+            ToolService::GetInstance()->config_path());
   ToolService::GetInstance()->PreProfileInit();
   ASSERT_EQ("a\"<b>&c d <script>", ToolService::GetInstance()->guid());
 
@@ -152,7 +155,6 @@ TEST_F(ChromeWebUIControllerFactoryTest,
       EXPECT_EQ(std::string::npos, value.GetString().find("c d"));
     }
   }
-  ToolService::GetInstance()->PostMainMessageLoopRun();
 }
 
 }  // namespace

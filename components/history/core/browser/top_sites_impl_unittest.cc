@@ -1,6 +1,8 @@
 #include "components/history/core/browser/top_sites_impl.h"
 
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/files/file_util.h"
@@ -197,6 +199,35 @@ TEST_F(TopSitesImplTest, UnusableStoredEntriesAreSkipped) {
     ASSERT_TRUE(base::WriteFile(db_path(), c.stored));
     EXPECT_EQ(c.expected, Specs(MakeService()->top_sites()));
   }
+}
+
+TEST_F(TopSitesImplTest, ReadersOnOtherThreadsSeeWholeLists) {
+  const MostVisitedURLList a = {Page("https://a.test/")};
+  const MostVisitedURLList b = {Page("https://b.test/"),
+                                Page("https://c.test/")};
+  SetTopSites(a);
+  const MostVisitedURLList with_a = ReaderList();
+  SetTopSites(b);
+  const MostVisitedURLList with_b = ReaderList();
+
+  std::atomic<bool> done{false};
+  std::atomic<int> torn{0};
+  std::thread reader([&] {
+    while (!done) {
+      top_sites_->GetMostVisitedURLs(base::BindOnce(
+          [](const MostVisitedURLList* x, const MostVisitedURLList* y,
+             std::atomic<int>* torn, const MostVisitedURLList& urls) {
+            if (urls != *x && urls != *y)
+              ++*torn;
+          },
+          &with_a, &with_b, &torn));
+    }
+  });
+  for (int i = 0; i < 200; ++i)
+    SetTopSites(i % 2 ? a : b);
+  done = true;
+  reader.join();
+  EXPECT_EQ(0, torn);
 }
 
 TEST_F(TopSitesImplTest, GetPrepopulatedPagesIsACopyOfTheList) {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "base/functional/bind.h"
-#include "base/util_vorq/tool_service.h"
+#include "base/util_vorq/tool_service.h"  // zuv:
 #include "chrome/browser/ui/browser_navigator.h"
 #include "chrome/browser/ui/browser_navigator_params.h"
 #include "ui/base/page_transition_types.h"
@@ -30,7 +30,8 @@ void CastDialogNoSinksView::SetHelpIconView() {
   // zuv: the help icon opens the vendor's feedback page in a new tab.
   auto help_icon = std::make_unique<views::ImageButton>(base::BindRepeating(
       [](Profile* profile) {
-        NavigateParams params(profile, GURL(zuv::GetProblemFeedBackUrl()),
+        NavigateParams params(profile,
+                              GURL(zuv::GetProblemFeedBackUrl()),  // zuv:
                               ui::PAGE_TRANSITION_LINK);
         Navigate(&params);
       },

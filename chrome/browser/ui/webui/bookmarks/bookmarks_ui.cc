@@ -1,6 +1,6 @@
 #include "chrome/browser/ui/webui/bookmarks/bookmarks_ui.h"
 
-#include "base/util_vorq/tool_service.h"
+#include "base/util_vorq/tool_service.h"  // zuv:
 #include "chrome/browser/profiles/profile.h"
 #include "chrome/common/webui_url_constants.h"
 #include "chrome/grit/generated_resources.h"

@@ -1,7 +1,7 @@
 #include "chrome/browser/ui/webui/password_manager/password_manager_ui.h"
 
 #include "base/strings/utf_string_conversions.h"
-#include "base/util_vorq/tool_service.h"
+#include "base/util_vorq/tool_service.h"  // zuv:
 #include "chrome/browser/profiles/profile.h"
 #include "chrome/common/url_constants.h"
 #include "chrome/grit/generated_resources.h"
@@ -48,7 +48,7 @@ void CreateAndAddPasswordsUIHTMLSource(Profile* profile) {
                     chrome::kPasswordSharingTroubleshootURL);
   // zuv: the learn-more link leads to the vendor's feedback page.
   source->AddString("passwordManagerLearnMoreURL",
-                    zuv::GetProblemFeedBackUrl());
+                    zuv::GetProblemFeedBackUrl());  // zuv:
   source->AddLocalizedString("undoDescription", IDS_UNDO_DESCRIPTION);
   source->AddString("trustedVaultOptInUrl", chrome::kSyncTrustedVaultOptInURL);
   source->AddString("trustedVaultLearnMoreUrl",
