@@ -82,6 +82,12 @@ bool BrowserCommandController::ExecuteCommandWithDisposition(
     case IDC_SHOW_MANAGEMENT_PAGE:
       ShowManagementPage(browser_);
       break;
+    case IDC_EXTENSIONS_SUBMENU_MANAGE_EXTENSIONS:
+      ShowExtensions(browser_);
+      break;
+    case IDC_EXTENSIONS_SUBMENU_VISIT_WEB_STORE:
+      ShowWebStore(browser_, "ext_app_menu");
+      break;
 
     default:
       LOG(WARNING) << "Received unimplemented command: " << id;
@@ -130,6 +136,10 @@ void BrowserCommandController::UpdateCommandsForFullscreenMode() {
   command_updater_.UpdateCommandEnabled(IDC_HELP_PAGE_VIA_KEYBOARD,
                                         show_main_ui);
   command_updater_.UpdateCommandEnabled(IDC_HELP_PAGE_VIA_MENU, show_main_ui);
+  command_updater_.UpdateCommandEnabled(
+      IDC_EXTENSIONS_SUBMENU_MANAGE_EXTENSIONS, show_main_ui);
+  command_updater_.UpdateCommandEnabled(IDC_EXTENSIONS_SUBMENU_VISIT_WEB_STORE,
+                                        show_main_ui);
   command_updater_.UpdateCommandEnabled(IDC_ZUV_FEEDBACK,
                                         show_main_ui);                   // zuv:
   command_updater_.UpdateCommandEnabled(IDC_ZUV_WEBSITE, show_main_ui);  // zuv:

@@ -75,6 +75,11 @@ void ShowSettings(Browser* browser) {
                                  NavigateParams::IGNORE_AND_NAVIGATE);
 }
 
+void ShowExtensions(Browser* browser) {
+  ShowSingletonTabOverwritingNTP(browser, GURL(kChromeUIExtensionsURL),
+                                 NavigateParams::IGNORE_AND_NAVIGATE);
+}
+
 void ShowAboutChrome(Browser* browser) {
   base::RecordAction(base::UserMetricsAction("AboutChrome"));
   ShowSingletonTabOverwritingNTP(browser, GURL(kChromeUIHelpURL),

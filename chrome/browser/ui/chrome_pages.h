@@ -36,6 +36,8 @@ void OpenHelpWindow(Profile* profile, HelpSource source);
 void ShowWebStore(Browser* browser, const std::string_view& utm_source);
 
 void ShowSettings(Browser* browser);
+// The extensions page, in a tab of |browser|.
+void ShowExtensions(Browser* browser);
 void ShowAboutChrome(Browser* browser);
 void ShowManagementPage(Browser* browser);
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "chrome/browser/search/search.h"
 #include "chrome/browser/ui/browser.h"
 #include "chrome/browser/ui/browser_navigator.h"
 #include "chrome/browser/ui/tabs/tab_strip_model.h"
@@ -23,15 +24,11 @@ bool SameOrigin(const GURL& a, const GURL& b) {
          a.EffectiveIntPort() == b.EffectiveIntPort();
 }
 
-// The platform's own new-tab page, whatever its query.
-bool IsInstantNTPURL(const GURL& url, Profile* profile) {
-  return url.SchemeIs(chrome::kChromeUIScheme) && url.host() == "new-tab-page";
-}
-
 // A page that the next singleton page may take the place of.
 bool IsOverwritablePage(const GURL& url, Profile* profile) {
   return url == GURL(chrome::kChromeUINewTabURL) ||
-         IsInstantNTPURL(url, profile) || url == GURL(url::kAboutBlankURL);
+         search::IsInstantNTPURL(url, profile) ||
+         url == GURL(url::kAboutBlankURL);
 }
 
 }  // namespace

@@ -9,6 +9,21 @@
 #include "ui/base/l10n/l10n_util.h"
 #include "ui/base/ui_base_features.h"
 
+ExtensionsMenuModel::ExtensionsMenuModel(
+    ui::SimpleMenuModel::Delegate* delegate)
+    : ui::SimpleMenuModel(delegate) {
+  Build();
+}
+
+ExtensionsMenuModel::~ExtensionsMenuModel() = default;
+
+void ExtensionsMenuModel::Build() {
+  AddItemWithStringId(IDC_EXTENSIONS_SUBMENU_MANAGE_EXTENSIONS,
+                      IDS_EXTENSIONS_SUBMENU_MANAGE_EXTENSIONS_ITEM);
+  AddItemWithStringId(IDC_EXTENSIONS_SUBMENU_VISIT_WEB_STORE,
+                      IDS_EXTENSIONS_SUBMENU_WEBSTORE_ITEM);
+}
+
 AppMenuModel::AppMenuModel(Browser* browser)
     : ui::SimpleMenuModel(this), browser_(browser) {}
 
@@ -21,6 +36,7 @@ void AppMenuModel::Init() {
 bool AppMenuModel::IsCommandIdEnabled(int command_id) const {
   switch (command_id) {
     // Submenus and rows: their items decide for themselves.
+    case IDC_EXTENSIONS_SUBMENU:
     case IDC_MORE_TOOLS_MENU:
     case IDC_EDIT_MENU:
       return true;
@@ -42,6 +58,10 @@ void AppMenuModel::Build() {
   AddItemWithStringId(IDC_NEW_WINDOW, IDS_NEW_WINDOW);
   AddItemWithStringId(IDC_NEW_INCOGNITO_WINDOW, IDS_NEW_INCOGNITO_WINDOW);
   AddSeparator(ui::NORMAL_SEPARATOR);
+
+  sub_menus_.push_back(std::make_unique<ExtensionsMenuModel>(this));
+  AddSubMenuWithStringId(IDC_EXTENSIONS_SUBMENU, IDS_EXTENSIONS_SUBMENU,
+                         sub_menus_.back().get());
 
   // Areas add their tools here.
   sub_menus_.push_back(std::make_unique<ui::SimpleMenuModel>(this));

@@ -14,6 +14,18 @@
 
 class Browser;
 
+// The main menu's extensions submenu: the extensions page, then the store.
+class ExtensionsMenuModel : public ui::SimpleMenuModel {
+ public:
+  explicit ExtensionsMenuModel(ui::SimpleMenuModel::Delegate* delegate);
+  ExtensionsMenuModel(const ExtensionsMenuModel&) = delete;
+  ExtensionsMenuModel& operator=(const ExtensionsMenuModel&) = delete;
+  ~ExtensionsMenuModel() override;
+
+ private:
+  void Build();
+};
+
 class AppMenuModel : public ui::SimpleMenuModel,
                      public ui::SimpleMenuModel::Delegate,
                      public ui::ButtonMenuItemModel::Delegate {

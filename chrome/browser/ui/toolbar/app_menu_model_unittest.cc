@@ -14,6 +14,7 @@
 #include "chrome/browser/ui/browser.h"
 #include "chrome/browser/ui/browser_window.h"
 #include "chrome/browser/ui/managed_ui.h"
+#include "chrome/browser/ui/tabs/tab_strip_model.h"
 #include "chrome/common/pref_names.h"
 #include "chrome/test/base/browser_with_test_window_test.h"
 #include "chrome/test/base/testing_profile.h"
@@ -171,6 +172,53 @@ TEST_F(AppMenuModelTest, LabelsComeFromTheInterfaceLanguage) {
   EXPECT_EQ(u"问题反馈", model.GetLabelAt(about + 1));
   EXPECT_EQ(u"Vexo 官网", model.GetLabelAt(about + 2));
   ui::ResourceBundle::InitSharedInstanceWithLocale("en-US");
+}
+
+TEST_F(AppMenuModelTest, ExtensionsSubmenuOpensTheStore) {
+  struct Case {
+    const char* locale;
+    std::vector<std::string> items;
+  } cases[] = {
+      {"en-US", {"40268 Manage Extensions", "40269 Visit the Extension Store"}},
+      {"zh-CN", {"40268 管理扩展程序", "40269 访问扩展商店"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.locale);
+    ui::ResourceBundle::InitSharedInstanceWithLocale(c.locale);
+    while (browser()->tab_strip_model()->CloseWebContentsAt(0)) {
+    }
+    AddTab(browser(), GURL("https://a.test/"));
+    AppMenuModel model(browser());
+    model.Init();
+    const std::optional<size_t> index =
+        model.GetIndexOfCommandId(IDC_EXTENSIONS_SUBMENU);
+    ASSERT_TRUE(index);
+    ui::MenuModel* submenu = model.GetSubmenuModelAt(*index);
+    ASSERT_TRUE(submenu);
+    EXPECT_EQ(c.items, Describe(*submenu));
+
+    // The store item opens string 1988 as it is, in a new tab here.
+    submenu->ActivatedAt(1);
+    EXPECT_EQ(
+        (std::vector<std::string>{
+            "https://a.test/", "*https://www.vexo-browser.example/webstore/"}),
+        DescribeTabs(browser()));
+  }
+  ui::ResourceBundle::InitSharedInstanceWithLocale("en-US");
+
+  // Not from a window without a tab strip.
+  Browser* popup = CreateBrowser(profile(), Browser::TYPE_POPUP);
+  AddTab(popup, GURL("https://a.test/"));
+  AppMenuModel model(popup);
+  model.Init();
+  ui::MenuModel* submenu = model.GetSubmenuModelAt(
+      *model.GetIndexOfCommandId(IDC_EXTENSIONS_SUBMENU));
+  EXPECT_EQ(
+      (std::vector<std::string>{"40268 Manage Extensions (disabled)",
+                                "40269 Visit the Extension Store (disabled)"}),
+      Describe(*submenu));
+  model.ExecuteCommand(IDC_EXTENSIONS_SUBMENU_VISIT_WEB_STORE, 0);
+  EXPECT_EQ(std::vector<std::string>{"*https://a.test/"}, DescribeTabs(popup));
 }
 
 }  // namespace

@@ -151,8 +151,16 @@ TEST_F(ChromeWebUIControllerFactoryTest,
       SCOPED_TRACE(key);
       if (!value.is_string())
         continue;
-      EXPECT_EQ(std::string::npos, value.GetString().find("<script>"));
-      EXPECT_EQ(std::string::npos, value.GetString().find("c d"));
+      const std::string& text = value.GetString();
+      EXPECT_EQ(std::string::npos, text.find("<script>"));
+      EXPECT_EQ(std::string::npos, text.find("c d"));
+      // Every feedback address on the page holds the escaped identity.
+      for (size_t at = text.find("onlyKey="); at != std::string::npos;
+           at = text.find("onlyKey=", at + 1)) {
+        EXPECT_EQ(0u,
+                  text.compare(at, 43,
+                               "onlyKey=a%22%3Cb%3E%26c%20d%20%3Cscript%3E&"));
+      }
     }
   }
 }
