@@ -124,6 +124,18 @@ TEST_F(WindowShellTest, WindowsAndTabs) {
       << run.out;
 }
 
+TEST_F(WindowShellTest, AddressesAreShownWithoutControlCharacters) {
+  const RunResult run =
+      Run({UserDataDirSwitch()}, "open data:a\x1b[2Jb\ntabs\n");
+  ASSERT_EQ(0, run.exit_code) << run.err;
+  EXPECT_NE(std::string::npos,
+            run.out.find("Opened data:a%1B[2Jb in window 1 (normal, Default)"))
+      << run.out;
+  EXPECT_NE(std::string::npos, run.out.find("* 1 data:a%1B[2Jb \"data:a\\x1B"))
+      << run.out;
+  EXPECT_EQ(std::string::npos, run.out.find('\x1b')) << run.out;
+}
+
 TEST_F(WindowShellTest, DisabledCommandIsNotRun) {
   const RunResult run = Run({UserDataDirSwitch(), "--", "new-window app",
                              "command 20001", "actions"});

@@ -105,6 +105,24 @@ std::optional<int> ParseNumber(std::string_view text) {
   return value;
 }
 
+// |url|'s text with control characters percent-escaped, so that an address
+// of a scheme kept as written cannot move the cursor or forge a line.
+std::string Shown(const GURL& url) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string text;
+  for (const char c : url.spec()) {
+    const unsigned char byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) {
+      text += '%';
+      text += kHex[byte >> 4];
+      text += kHex[byte & 0xF];
+    } else {
+      text += c;
+    }
+  }
+  return text;
+}
+
 // 1-based, in the order of BrowserList.
 int WindowNumber(const Browser* browser) {
   const BrowserList* list = BrowserList::GetInstance();
@@ -148,7 +166,7 @@ std::string DescribeActiveTab(const Browser* browser,
   if (!contents)
     return window + ": no active tab\n";
   return window + ", tab " + std::to_string(tabs->active_index() + 1) + " of " +
-         std::to_string(tabs->count()) + ": " + contents->GetURL().spec() +
+         std::to_string(tabs->count()) + ": " + Shown(contents->GetURL()) +
          "\n";
 }
 
@@ -286,7 +304,7 @@ bool ListTabs(BrowserShell& shell, std::string_view) {
       text += "      (no tab)\n";
     for (int i = 0; i < tabs->count(); ++i) {
       const content::WebContents* contents = tabs->GetWebContentsAt(i);
-      const std::string url = contents->GetURL().spec();
+      const std::string url = Shown(contents->GetURL());
       const std::string title = base::UTF16ToUTF8(contents->GetTitle());
       text += std::string(i == tabs->active_index() ? "    * " : "      ") +
               std::to_string(i + 1) + " " + url +
@@ -370,11 +388,11 @@ bool Open(BrowserShell& shell, std::string_view argument) {
   params.disposition = disposition;
   Navigate(&params);
   if (!params.navigated_or_inserted_contents) {
-    PrintError("open: " + url.spec() + " was not opened");
+    PrintError("open: " + Shown(url) + " was not opened");
     return false;
   }
   const TabStripModel* tabs = params.browser->tab_strip_model();
-  Print("Opened " + url.spec() + " in " + DescribeWindow(params.browser) +
+  Print("Opened " + Shown(url) + " in " + DescribeWindow(params.browser) +
         ", tab " +
         std::to_string(
             tabs->GetIndexOfWebContents(params.navigated_or_inserted_contents) +

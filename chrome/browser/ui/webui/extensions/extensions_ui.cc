@@ -38,13 +38,13 @@ void CreateAndAddExtensionsSource(Profile* profile) {
                             "ext_sidebar"),
                         g_browser_process->GetApplicationLocale())
                         .spec());
-  // zuv: begin. The link to the vendor's store, and the feedback page in
-  // place of the platform's help address.
+  // zuv: the link to the vendor's store.
   source->AddString("zuvOpenWebstore", l10n_util::GetStringUTF16(1989));
+  // zuv:
   source->AddString("zuvWebstoreUrl", l10n_util::GetStringUTF16(1988));
+  // zuv: the feedback page in place of the platform's help address.
   source->AddString("hostPermissionsLearnMoreLink",
                     zuv::GetProblemFeedBackUrl());
-  // zuv: end
   source->AddString("suspiciousInstallHelpUrl",
                     std::string(chrome::kSuspiciousExtensionInstallHelpURL));
   source->AddString("enhancedSafeBrowsingWarningHelpUrl",

@@ -90,5 +90,21 @@ TEST_F(ExtensionsUITest, DevModeFollowsThePreference) {
   EXPECT_EQ(true, Build().FindBool("inDevMode"));
 }
 
+// The vendor's keys have no condition: an off-the-record page has them too.
+TEST_F(ExtensionsUITest, OffTheRecordPagesHoldTheVendorKeys) {
+  Profile* otr = profile().GetPrimaryOTRProfile(/*create_if_needed=*/true);
+  const base::Value::Dict extensions_strings =
+      BuildPage<ExtensionsUI>(chrome::kChromeUIExtensionsHost, otr);
+  EXPECT_EQ("https://www.vexo-browser.example/webstore/",
+            Get(extensions_strings, "zuvWebstoreUrl"));
+  EXPECT_EQ(zuv::GetProblemFeedBackUrl(),
+            Get(extensions_strings, "hostPermissionsLearnMoreLink"));
+  const base::Value::Dict settings_strings =
+      BuildPage<settings::SettingsUI>(chrome::kChromeUISettingsHost, otr);
+  EXPECT_EQ("Vexo features", Get(settings_strings, "zuvTab"));
+  EXPECT_EQ(zuv::GetProblemFeedBackUrl(),
+            Get(settings_strings, "safeBrowsingHelpCenterURL"));
+}
+
 }  // namespace
 }  // namespace extensions

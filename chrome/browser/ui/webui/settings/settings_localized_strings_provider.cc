@@ -16,6 +16,11 @@ namespace settings {
 
 namespace {
 
+// zuv: the vendor's feedback page, built anew, under a platform help key.
+void AddFeedbackUrl(content::WebUIDataSource* html_source, const char* key) {
+  html_source->AddString(key, zuv::GetProblemFeedBackUrl());  // zuv:
+}
+
 void AddResetStrings(content::WebUIDataSource* html_source) {
   static constexpr webui::LocalizedString kLocalizedStrings[] = {
       {"resetPageTitle", IDS_SETTINGS_RESET_TITLE},
@@ -33,9 +38,8 @@ void AddAutofillStrings(content::WebUIDataSource* html_source) {
   html_source->AddLocalizedStrings(kLocalizedStrings);
   html_source->AddString("managePaymentMethodsUrl",
                          std::string(chrome::kManagePaymentMethodsURL));
-  // zuv: the feedback page in place of the platform's help address.
-  html_source->AddString("addressesAndPaymentMethodsLearnMoreURL",
-                         zuv::GetProblemFeedBackUrl());
+  // zuv:
+  AddFeedbackUrl(html_source, "addressesAndPaymentMethodsLearnMoreURL");
   html_source->AddLocalizedString("signedOutUserLabel",
                                   IDS_SETTINGS_SIGNED_OUT_USER_LABEL);
 }
@@ -145,7 +149,7 @@ void AddSecureDnsStrings(content::WebUIDataSource* html_source) {
   html_source->AddLocalizedStrings(kLocalizedStrings);
 }
 
-// zuv: begin
+// zuv: the vendor section's labels, one table.
 void AddZuvStrings(content::WebUIDataSource* html_source) {
   static constexpr webui::LocalizedString kLocalizedStrings[] = {
       {"zuvWebstoreUrl", 1988},
@@ -161,7 +165,6 @@ void AddZuvStrings(content::WebUIDataSource* html_source) {
   };
   html_source->AddLocalizedStrings(kLocalizedStrings);
 }
-// zuv: end
 
 void AddPrivacySandboxStrings(content::WebUIDataSource* html_source,
                               Profile* profile) {
@@ -170,8 +173,7 @@ void AddPrivacySandboxStrings(content::WebUIDataSource* html_source,
       {"topicsPageTitle", IDS_SETTINGS_TOPICS_PAGE_TITLE},
   };
   html_source->AddLocalizedStrings(kLocalizedStrings);
-  // zuv: the feedback page in place of the platform's help address.
-  html_source->AddString("adPrivacyLearnMoreURL", zuv::GetProblemFeedBackUrl());
+  AddFeedbackUrl(html_source, "adPrivacyLearnMoreURL");  // zuv:
 
   // Texts that link to the platform's ad-privacy help.
   static constexpr webui::LocalizedString kLinkedStrings[] = {
@@ -209,37 +211,26 @@ void AddLocalizedStrings(content::WebUIDataSource* html_source,
   AddPrivacyGuideStrings(html_source);
   AddPrivacyStrings(html_source, profile);
 
-  // zuv: begin. The feedback page in place of the platform's help addresses,
-  // whatever the safe-browsing features.
-  html_source->AddString("cookiesSettingsHelpCenterURL",
-                         zuv::GetProblemFeedBackUrl());
-  html_source->AddString("trackingProtectionHelpCenterURL",
-                         zuv::GetProblemFeedBackUrl());
-  html_source->AddString("firstPartySetsLearnMoreURL",
-                         zuv::GetProblemFeedBackUrl());
-  html_source->AddString("safeBrowsingHelpCenterURL",
-                         zuv::GetProblemFeedBackUrl());
-  html_source->AddString("syncAndGoogleServicesLearnMoreURL",
-                         zuv::GetProblemFeedBackUrl());
-  // zuv: end
+  // zuv: whatever the safe-browsing features, the feedback page.
+  AddFeedbackUrl(html_source, "cookiesSettingsHelpCenterURL");       // zuv:
+  AddFeedbackUrl(html_source, "trackingProtectionHelpCenterURL");    // zuv:
+  AddFeedbackUrl(html_source, "firstPartySetsLearnMoreURL");         // zuv:
+  AddFeedbackUrl(html_source, "safeBrowsingHelpCenterURL");          // zuv:
+  AddFeedbackUrl(html_source, "syncAndGoogleServicesLearnMoreURL");  // zuv:
 
   html_source->AddString("composeLearnMorePageURL",
                          std::string(chrome::kComposeLearnMorePageURL));
   html_source->AddString("doNotTrackLearnMoreURL",
                          std::string(chrome::kDoNotTrackLearnMoreURL));
-  html_source->AddString("exceptionsLearnMoreURL",
-                         zuv::GetProblemFeedBackUrl());  // zuv:
+  AddFeedbackUrl(html_source, "exceptionsLearnMoreURL");  // zuv:
 
   AddPersonalizationOptionsStrings(html_source);
   AddSecureDnsStrings(html_source);
   html_source->AddString("bluetoothAdapterOffHelpURL",
                          std::string(chrome::kBluetoothAdapterOffHelpURL));
-  // zuv: begin
-  html_source->AddString("chooserHidOverviewUrl", zuv::GetProblemFeedBackUrl());
-  html_source->AddString("chooserSerialOverviewUrl",
-                         zuv::GetProblemFeedBackUrl());
-  html_source->AddString("chooserUsbOverviewURL", zuv::GetProblemFeedBackUrl());
-  // zuv: end
+  AddFeedbackUrl(html_source, "chooserHidOverviewUrl");     // zuv:
+  AddFeedbackUrl(html_source, "chooserSerialOverviewUrl");  // zuv:
+  AddFeedbackUrl(html_source, "chooserUsbOverviewURL");     // zuv:
   AddSafetyCheckStrings(html_source);
 
   AddSearchInSettingsStrings(html_source);
@@ -251,8 +242,7 @@ void AddLocalizedStrings(content::WebUIDataSource* html_source,
   AddSearchStrings(html_source);
   html_source->AddLocalizedString("searchExplanation",
                                   IDS_SETTINGS_SEARCH_EXPLANATION);
-  html_source->AddString("searchExplanationLearnMoreURL",
-                         zuv::GetProblemFeedBackUrl());  // zuv:
+  AddFeedbackUrl(html_source, "searchExplanationLearnMoreURL");  // zuv:
   AddSiteSettingsStrings(html_source);
 }
 

@@ -27,14 +27,18 @@ class WebUIPageTest : public testing::Test {
   // The installation identity the feedback address carries from now on.
   void SetIdentity(std::string guid);
 
-  // Builds the page of |Controller| and returns the strings of its data
-  // source |host| as they stand after the build.
+  // Builds the page of |Controller| for |profile| (the testing profile by
+  // default) and returns the strings of its data source |host| as they
+  // stand after the build.
   template <typename Controller>
-  base::Value::Dict BuildPage(std::string_view host) {
-    content::WebUI web_ui(&profile_);
+  base::Value::Dict BuildPage(std::string_view host,
+                              Profile* profile = nullptr) {
+    if (!profile)
+      profile = &profile_;
+    content::WebUI web_ui(profile);
     web_ui.SetController(std::make_unique<Controller>(&web_ui));
     const content::WebUIDataSource* source =
-        content::WebUIDataSource::Find(&profile_, host);
+        content::WebUIDataSource::Find(profile, host);
     EXPECT_TRUE(source);
     return source ? source->GetLocalizedStrings().Clone() : base::Value::Dict();
   }
