@@ -16,12 +16,11 @@ constexpr const char* kBaiduAlternateURLs[] = {
 
 }  // namespace
 
-// zuv: the vendor's partner code in the search address.
 const PrepopulatedEngine baidu = {
     u"百度",
     u"baidu.com",
     "https://www.baidu.com/favicon.ico",
-    zuv::kBaiduSearchURL,
+    zuv::kBaiduSearchURL,  // zuv: with the vendor's partner code.
     "UTF-8",
     "https://suggestion.baidu.com/su?wd={searchTerms}&action=opensearch"
     "&ie=utf-8",
@@ -32,9 +31,8 @@ const PrepopulatedEngine baidu = {
     21,
 };
 
-// zuv: the vendor's name of the engine.
 const PrepopulatedEngine bing = {
-    u"必应",
+    u"必应",  // zuv: the vendor's name of the engine.
     u"bing.com",
     "https://www.bing.com/sa/simg/bing_p_rr_teal_min.ico",
     "https://www.bing.com/search?q={searchTerms}",
@@ -75,12 +73,11 @@ const PrepopulatedEngine google = {
     1,
 };
 
-// zuv: the partner parameters in the search address.
 const PrepopulatedEngine so_360 = {
     u"360",
     u"so.com",
     "https://www.so.com/favicon.ico",
-    zuv::kSo360SearchURL,
+    zuv::kSo360SearchURL,  // zuv: with the partner parameters.
     "UTF-8",
     "https://sug.so.360.cn/suggest?encodein=utf-8&encodeout=utf-8"
     "&format=openSearch&word={searchTerms}",

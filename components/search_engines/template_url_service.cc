@@ -1,5 +1,6 @@
 #include "components/search_engines/template_url_service.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "components/country_codes/country_codes.h"
@@ -95,6 +96,16 @@ void TemplateURLService::Sync() const {
       data->id = next_id_++;
       prepopulated_.push_back(std::make_unique<TemplateURL>(*data));
     }
+    // A prepopulated default kept from another list goes once the new list
+    // has its own.
+    std::erase_if(added_, [this](const std::unique_ptr<TemplateURL>& url) {
+      return url->prepopulate_id() &&
+             std::any_of(prepopulated_.begin(), prepopulated_.end(),
+                         [&url](const std::unique_ptr<TemplateURL>& other) {
+                           return other->prepopulate_id() ==
+                                  url->prepopulate_id();
+                         });
+    });
   }
 
   const TemplateURLData* default_data =

@@ -115,6 +115,11 @@ TEST_F(TemplateURLServiceTest, UserDefaultIsKeptAcrossServices) {
   EXPECT_EQ(21, service->GetDefaultSearchProvider()->prepopulate_id());
   EXPECT_EQ(service->GetDefaultSearchProvider(),
             service->GetTemplateURLForKeyword(u"baidu.com"));
+  EXPECT_EQ(5u, service->GetTemplateURLs().size());
+  // Back in a country whose list holds it, it is there once.
+  SetCountry('C', 'N');
+  EXPECT_EQ(5u, service->GetTemplateURLs().size());
+  EXPECT_EQ(service->GetDefaultSearchProvider(), service->GetTemplateURLs()[0]);
 }
 
 TEST_F(TemplateURLServiceTest, AnEngineWithoutSearchTermsIsNotMadeDefault) {

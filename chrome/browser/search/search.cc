@@ -47,6 +47,18 @@ bool IsURLAllowedForSupervisedUser(const GURL& url, Profile* profile) {
                          supervised_user::FilteringBehavior::kBlock;
 }
 
+// zuv: a provider of the Baidu engine type.
+bool IsBaiduProvider(const TemplateURLService* service,
+                     const TemplateURL* provider) {
+  return provider && provider->GetEngineType(service->search_terms_data()) ==
+                         SEARCH_ENGINE_BAIDU;
+}
+
+// zuv: the Baidu variant of the platform's own new-tab page.
+std::string BaiduNewTabPageURL() {
+  return std::string(chrome::kChromeUINewTabPageURL) + kBaiduNewTabPageQuery;
+}
+
 struct NewTabURLDetails {
   NewTabURLDetails(const GURL& url, NewTabURLState state)
       : url(url), state(state) {}
@@ -64,12 +76,8 @@ struct NewTabURLDetails {
     std::string local_url_text = chrome::kChromeUINewTabPageThirdPartyURL;
     if (default_is_google) {
       local_url_text = chrome::kChromeUINewTabPageURL;
-    } else if (provider &&
-               provider->GetEngineType(service->search_terms_data()) ==
-                   SEARCH_ENGINE_BAIDU) {
-      // zuv: the Baidu variant of the platform's own new-tab page.
-      local_url_text =
-          std::string(chrome::kChromeUINewTabPageURL) + kBaiduNewTabPageQuery;
+    } else if (IsBaiduProvider(service, provider)) {  // zuv:
+      local_url_text = BaiduNewTabPageURL();          // zuv:
     }
     const GURL local_url(local_url_text);
 

@@ -27,21 +27,30 @@ double Seconds(Clock::duration duration) {
   return std::chrono::duration<double>(duration).count();
 }
 
+// The cases, by the benchmark's argument.
+enum Case {
+  kSuggestion = 0,         // "baidu": the suggestion is built and inserted.
+  kSuggestionMerging = 1,  // The same, the history holding the home page.
+  kNoSuggestion = 2,       // "www.baidu.com/s": occurs in neither text.
+};
+
 // Times the vendor step (matching, building, insertion and its
 // de-duplication) and DeduplicateMatches alone, each on fresh copies of the
-// result that the platform's last SortAndCull leaves for "baidu" with a
-// history that holds the home page and more pages of the same site: the
-// usual eight matches.
+// result that the platform's last SortAndCull leaves for the typed text
+// with a history of pages of the same site: the usual eight matches.
 void BM_AddCustomRecommendUrlAgainstDeduplicateMatches(
     benchmark::State& state) {
+  const Case which = static_cast<Case>(state.range(0));
   base::ScopedTempDir dir;
   if (!dir.CreateUniqueTempDir()) {
     state.SkipWithError("no temporary directory");
     return;
   }
   history::HistoryService history(dir.GetPath().Append("History"));
-  history.AddPage(GURL(zuv::ZuvDefaultHomepageUrl), history::Time(),
-                  ui::PAGE_TRANSITION_TYPED);
+  if (which == kSuggestionMerging) {
+    history.AddPage(GURL(zuv::ZuvDefaultHomepageUrl), history::Time(),
+                    ui::PAGE_TRANSITION_TYPED);
+  }
   for (int i = 0; i < 12; ++i) {
     history.AddPage(
         GURL("https://www.baidu.com/s?wd=query" + std::to_string(i)),
@@ -50,7 +59,8 @@ void BM_AddCustomRecommendUrlAgainstDeduplicateMatches(
   AutocompleteController controller(
       std::make_unique<TestAutocompleteProviderClient>(&history, nullptr),
       AutocompleteController::GetDefaultProviderTypes());
-  const AutocompleteInput input(u"baidu");
+  const AutocompleteInput input(which == kNoSuggestion ? u"www.baidu.com/s"
+                                                       : u"baidu");
   controller.Start(input);
   AutocompleteResult platform_result;
   for (const auto& provider : controller.providers())
@@ -64,14 +74,22 @@ void BM_AddCustomRecommendUrlAgainstDeduplicateMatches(
   AutocompleteControllerTestApi api(&controller);
   Clock::duration vendor{};
   Clock::duration dedupe{};
+  // Filled anew from the platform's result before each timed batch; the
+  // copies keep their buffers, as the controller's result does between
+  // updates.
+  std::vector<AutocompleteResult> for_vendor(kBatch);
+  std::vector<AutocompleteResult> for_dedupe(kBatch);
   for (auto _ : state) {
-    std::vector<AutocompleteResult> for_vendor(kBatch, platform_result);
-    std::vector<AutocompleteResult> for_dedupe(kBatch, platform_result);
+    for (int i = 0; i < kBatch; ++i) {
+      for_vendor[i] = platform_result;
+      for_dedupe[i] = platform_result;
+    }
 
     const Clock::time_point vendor_start = Clock::now();
     for (AutocompleteResult& result : for_vendor) {
       api.internal_result()->Swap(&result);
       api.AddCustomRecommendUrl();
+      api.internal_result()->Swap(&result);
     }
     const Clock::time_point dedupe_start = Clock::now();
     for (AutocompleteResult& result : for_dedupe)
@@ -89,6 +107,10 @@ void BM_AddCustomRecommendUrlAgainstDeduplicateMatches(
   state.counters["dedupe_ns"] = Seconds(dedupe) / runs * 1e9;
   state.counters["ratio"] = Seconds(vendor) / Seconds(dedupe);
 }
-BENCHMARK(BM_AddCustomRecommendUrlAgainstDeduplicateMatches)->UseManualTime();
+BENCHMARK(BM_AddCustomRecommendUrlAgainstDeduplicateMatches)
+    ->Arg(kSuggestion)
+    ->Arg(kSuggestionMerging)
+    ->Arg(kNoSuggestion)
+    ->UseManualTime();
 
 }  // namespace
