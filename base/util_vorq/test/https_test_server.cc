@@ -193,11 +193,12 @@ std::string ClosedLoopbackUrl() {
 }
 
 int ClosedLoopbackPort() {
-  int port = 0;
-  const int fd = BindLoopback(&port);
-  if (fd < 0)
-    return 0;
-  close(fd);
+  // The socket stays bound, never listening, for the life of the process:
+  // connections are refused, and no other server can take the port meanwhile.
+  static const int port = [] {
+    int bound_port = 0;
+    return BindLoopback(&bound_port) < 0 ? 0 : bound_port;
+  }();
   return port;
 }
 

@@ -83,7 +83,8 @@ class HttpsTestServer {
 // A plain answer with |status| and |body|.
 HttpsTestServer::Reply Answer(int status, std::string body = std::string());
 
-// A loopback port with nothing listening on it (bound once, then closed).
+// A loopback port that refuses connections: bound for the life of the
+// process and never listening, so no other server can take it.
 int ClosedLoopbackPort();
 // "https://127.0.0.1:PORT" on such a port.
 std::string ClosedLoopbackUrl();
