@@ -158,57 +158,67 @@ void AutocompleteController::UpdateResult(UpdateType update_type) {
     observer.OnResultChanged(this, default_match_changed);
 }
 
-// zuv: The vendor suggestion, decided anew on every update.
+// zuv: The vendor suggestion, decided and built anew on every update.
 void AutocompleteController::AddCustomRecommendUrl() {
   if (input_.text().empty())
     return;
+  // Derived from constants only, so made once.
+  static const CustomRecommendPage* const page =
+      new CustomRecommendPage(zuv::ZuvDefaultHomepageUrl, kZuvRecommendTitle);
   ACMatches matches;
-  std::optional<AutocompleteMatch> match = MakeCustomRecommendMatch(
-      input_, zuv::ZuvDefaultHomepageUrl, kZuvRecommendTitle,
-      history_url_provider_, template_url_service_);
-  if (match)
-    matches.push_back(std::move(*match));
+  AppendCustomRecommendMatch(input_, *page, history_url_provider_, &matches);
   internal_result_.InsertMatches(input_, matches);
   internal_result_.DeduplicateMatches(input_, template_url_service_);
 }
 
-// static zuv:
-std::optional<AutocompleteMatch>
-AutocompleteController::MakeCustomRecommendMatch(
-    const AutocompleteInput& input,
+// zuv:
+AutocompleteController::CustomRecommendPage::CustomRecommendPage(
     std::string_view address,
-    std::string_view title,
+    std::string_view title)
+    : address(address),
+      title(title),
+      address16(base::UTF8ToUTF16(address)),
+      title16(base::UTF8ToUTF16(title)),
+      url(address),
+      // The platform's stripped form, so that de-duplication merges the
+      // suggestion with the platform's own match for the same page.
+      stripped_url(AutocompleteMatch::GURLToStrippedGURL(url,
+                                                         AutocompleteInput(),
+                                                         nullptr)) {}
+
+AutocompleteController::CustomRecommendPage::~CustomRecommendPage() = default;
+
+// static zuv:
+void AutocompleteController::AppendCustomRecommendMatch(
+    const AutocompleteInput& input,
+    const CustomRecommendPage& page,
     AutocompleteProvider* provider,
-    const TemplateURLService* template_url_service) {
+    ACMatches* matches) {
   // An exact comparison of bytes: case-sensitive, nothing trimmed.
   const std::string typed = base::UTF16ToUTF8(input.text());
-  const size_t in_address = address.find(typed);
-  const size_t in_title = title.find(typed);
+  const size_t in_address = page.address.find(typed);
+  const size_t in_title = page.title.find(typed);
   if (in_address == std::string::npos && in_title == std::string::npos)
-    return std::nullopt;
+    return;
 
-  AutocompleteMatch match;
+  AutocompleteMatch& match = matches->emplace_back();
   match.provider = provider;
   match.relevance = kZuvRecommendRelevance;
-  match.fill_into_edit = base::UTF8ToUTF16(address);
+  match.fill_into_edit = page.address16;
   match.allowed_to_be_default_match = true;
-  match.destination_url = GURL(address);
-  // The platform's stripped form, so that de-duplication merges the
-  // suggestion with the platform's own match for the same page.
-  match.stripped_destination_url = AutocompleteMatch::GURLToStrippedGURL(
-      match.destination_url, input, template_url_service);
-  match.contents = match.fill_into_edit;
-  match.contents_class =
-      Classify(address, in_address, typed.size(), ACMatchClassification::URL);
-  match.description = base::UTF8ToUTF16(title);
+  match.destination_url = page.url;
+  match.stripped_destination_url = page.stripped_url;
+  match.contents = page.address16;
+  match.contents_class = Classify(page.address, in_address, typed.size(),
+                                  ACMatchClassification::URL);
+  match.description = page.title16;
   match.description_class =
-      Classify(title, in_title, typed.size(), ACMatchClassification::NONE);
+      Classify(page.title, in_title, typed.size(), ACMatchClassification::NONE);
   match.swap_contents_and_description = true;
   match.transition = ui::PAGE_TRANSITION_TYPED;
   match.type = in_address != std::string::npos
                    ? AutocompleteMatchType::HISTORY_URL
                    : AutocompleteMatchType::HISTORY_TITLE;
-  return match;
 }
 
 void AutocompleteController::PostProcessMatches() const {

@@ -5,7 +5,7 @@
 
 #include <cstddef>
 #include <memory>
-#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,6 +15,7 @@
 #include "components/omnibox/browser/autocomplete_match.h"
 #include "components/omnibox/browser/autocomplete_provider.h"
 #include "components/omnibox/browser/autocomplete_result.h"
+#include "url/gurl.h"
 
 class AutocompleteProviderClient;
 class HistoryURLProvider;
@@ -87,15 +88,27 @@ class AutocompleteController : public AutocompleteProviderListener {
   // zuv: Puts the vendor home page first when the typed text occurs in its
   // address or title.
   void AddCustomRecommendUrl();
-  // zuv: The suggestion for the page at |address| (UTF-8) titled |title|
-  // when the typed text of |input| occurs in either, made in the name of
-  // |provider|; none otherwise.
-  static std::optional<AutocompleteMatch> MakeCustomRecommendMatch(
-      const AutocompleteInput& input,
-      std::string_view address,
-      std::string_view title,
-      AutocompleteProvider* provider,
-      const TemplateURLService* template_url_service);
+  // zuv: The page the suggestion leads to: its address and title (UTF-8)
+  // and what the suggestion takes from them, derived once.
+  struct CustomRecommendPage {
+    CustomRecommendPage(std::string_view address, std::string_view title);
+    ~CustomRecommendPage();
+
+    std::string_view address;
+    std::string_view title;
+    std::u16string address16;
+    std::u16string title16;
+    GURL url;
+    // The platform's stripped form of |url|, which depends on |url| alone.
+    GURL stripped_url;
+  };
+  // zuv: Appends to |matches| the suggestion for |page| when the typed text
+  // of |input| occurs in its address or title, made in the name of
+  // |provider|; nothing otherwise.
+  static void AppendCustomRecommendMatch(const AutocompleteInput& input,
+                                         const CustomRecommendPage& page,
+                                         AutocompleteProvider* provider,
+                                         ACMatches* matches);
   // Checks what every consumer of the result relies on: each match has one
   // of this controller's providers and well-formed classifications.
   void PostProcessMatches() const;

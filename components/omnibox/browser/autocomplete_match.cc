@@ -22,10 +22,11 @@ AutocompleteMatch::AutocompleteMatch(AutocompleteProvider* provider,
       type(type) {}
 
 AutocompleteMatch::AutocompleteMatch(const AutocompleteMatch&) = default;
-AutocompleteMatch::AutocompleteMatch(AutocompleteMatch&&) = default;
+AutocompleteMatch::AutocompleteMatch(AutocompleteMatch&&) noexcept = default;
 AutocompleteMatch& AutocompleteMatch::operator=(const AutocompleteMatch&) =
     default;
-AutocompleteMatch& AutocompleteMatch::operator=(AutocompleteMatch&&) = default;
+AutocompleteMatch& AutocompleteMatch::operator=(AutocompleteMatch&&) noexcept =
+    default;
 AutocompleteMatch::~AutocompleteMatch() = default;
 
 // static

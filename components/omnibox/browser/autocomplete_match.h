@@ -42,9 +42,11 @@ struct AutocompleteMatch {
                     bool deletable,
                     AutocompleteMatchType::Type type);
   AutocompleteMatch(const AutocompleteMatch&);
-  AutocompleteMatch(AutocompleteMatch&&);
+  // Moves do not throw, so vectors of matches move rather than copy them
+  // when they grow.
+  AutocompleteMatch(AutocompleteMatch&&) noexcept;
   AutocompleteMatch& operator=(const AutocompleteMatch&);
-  AutocompleteMatch& operator=(AutocompleteMatch&&);
+  AutocompleteMatch& operator=(AutocompleteMatch&&) noexcept;
   ~AutocompleteMatch();
 
   static bool IsSearchType(AutocompleteMatchType::Type type);
@@ -65,7 +67,8 @@ struct AutocompleteMatch {
   // The form of |url| under which duplicates are recognised: for http and
   // https the scheme becomes http and a leading "www." of the host, the user
   // name and password go; for every valid URL the fragment goes. An invalid
-  // URL is returned as it is.
+  // URL is returned as it is. |input| and |template_url_service| are not
+  // consulted: the form depends on |url| alone.
   static GURL GURLToStrippedGURL(
       const GURL& url,
       const AutocompleteInput& input,

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "components/omnibox/browser/autocomplete_controller.h"
 
@@ -25,8 +26,13 @@ class AutocompleteControllerTestApi {
       std::string_view address,
       std::string_view title,
       AutocompleteProvider* provider = nullptr) {
-    return AutocompleteController::MakeCustomRecommendMatch(
-        input, address, title, provider, nullptr);
+    ACMatches matches;
+    AutocompleteController::AppendCustomRecommendMatch(
+        input, AutocompleteController::CustomRecommendPage(address, title),
+        provider, &matches);
+    if (matches.empty())
+      return std::nullopt;
+    return std::move(matches.front());
   }
 
  private:
