@@ -106,6 +106,10 @@ TEST_F(SearchShellTest, CommandsRefuseWhatTheyCannotUse) {
       {"add-engine k Name https://fixed.example/",
        "vexo: add-engine: \"https://fixed.example/\" is no http or https "
        "address with {searchTerms}\n"},
+      // The terms would never be filled in.
+      {"add-engine k Name https://k.example/?q={{searchTerms}}",
+       "vexo: add-engine: \"https://k.example/?q={{searchTerms}}\" is no "
+       "http or https address with {searchTerms}\n"},
       {"add-engine k https://k.example/?q={searchTerms}",
        "vexo: add-engine: give a keyword, a name and a search address\n"},
       {"add-engine Google.com Mine https://k.example/?q={searchTerms}",

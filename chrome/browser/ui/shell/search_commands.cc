@@ -158,8 +158,9 @@ bool AddEngine(BrowserShell& shell, std::string_view argument) {
   auto template_url = std::make_unique<TemplateURL>(data);
   const GURL example(template_url->url_ref().ReplaceSearchTerms(
       TemplateURLRef::SearchTermsArgs(u"x"), service->search_terms_data()));
-  if (url.find("{searchTerms}") == std::string_view::npos ||
-      !example.is_valid() || !example.SchemeIsHTTPOrHTTPS()) {
+  if (!template_url->url_ref().SupportsReplacement(
+          service->search_terms_data()) ||
+      !example.SchemeIsHTTPOrHTTPS()) {
     PrintError("add-engine: " + Quoted(url) +
                " is no http or https address with {searchTerms}");
     return false;
