@@ -50,6 +50,9 @@ TEST(ShutdownSignalWatcherTest, SignalBeforeTheQuitClosureQuitsAtOnce) {
 }
 
 TEST(ShutdownSignalWatcherTest, WritesToAClosedPipeFailInsteadOfKilling) {
+  // Another test of the process may have left SIGPIPE ignored already.
+  struct sigaction before;
+  ASSERT_EQ(sigaction(SIGPIPE, nullptr, &before), 0);
   std::optional<ShutdownSignalWatcher> watcher(std::in_place);
   int fds[2];
   ASSERT_EQ(pipe(fds), 0);
@@ -61,7 +64,7 @@ TEST(ShutdownSignalWatcherTest, WritesToAClosedPipeFailInsteadOfKilling) {
   // The previous disposition is back.
   struct sigaction action;
   ASSERT_EQ(sigaction(SIGPIPE, nullptr, &action), 0);
-  EXPECT_EQ(action.sa_handler, SIG_DFL);
+  EXPECT_EQ(action.sa_handler, before.sa_handler);
 }
 
 }  // namespace

@@ -93,10 +93,12 @@ void AutocompleteController::Stop() {
 }
 
 void AutocompleteController::DeleteMatch(const AutocompleteMatch& match) {
-  CHECK(match.deletable);
   AutocompleteProvider* const provider = match.provider;
-  CHECK(std::any_of(providers_.begin(), providers_.end(),
-                    [provider](const auto& p) { return p.get() == provider; }));
+  if (!match.deletable ||
+      std::none_of(providers_.begin(), providers_.end(),
+                   [provider](const auto& p) { return p.get() == provider; })) {
+    return;
+  }
   // |match| may lie in the result, which the rebuild replaces.
   const AutocompleteMatch deleted = match;
   provider->DeleteMatch(deleted);

@@ -48,7 +48,8 @@ class AutocompleteController : public AutocompleteProviderListener {
   // Ends the providers' work; the result stays as it is.
   void Stop();
   // Has the provider of |match|, a deletable match of the result, forget
-  // it, then rebuilds the result.
+  // it, then rebuilds the result. Does nothing for a match that is not
+  // deletable, such as the vendor suggestion.
   void DeleteMatch(const AutocompleteMatch& match);
 
   // AutocompleteProviderListener:

@@ -283,6 +283,11 @@ TEST_F(AutocompleteControllerTest, ProviderUpdatesAndDeletionsKeepItFirst) {
   EXPECT_EQ(3u, observer_.notifications[1].size);
   EXPECT_TRUE(IsSuggestion(result().match_at(0)));
 
+  // The suggestion is not deletable: nothing happens.
+  controller_->DeleteMatch(result().match_at(0));
+  EXPECT_EQ(2u, observer_.notifications.size());
+  EXPECT_EQ(3u, result().size());
+
   controller_->DeleteMatch(result().match_at(1));
   EXPECT_EQ(3u, observer_.notifications.size());
   EXPECT_EQ(1u, history_->GetAllURLs().size());
