@@ -48,6 +48,34 @@ TEST_F(ExtensionsShellTest, PagesShowTheVendorStrings) {
   }
 }
 
+// The page's locale parameter names the language the page is shown in,
+// whatever was asked for.
+TEST_F(ExtensionsShellTest, LocaleParameterIsTheLoadedLanguage) {
+  const struct {
+    const char* lang;
+    const char* title;
+    const char* hl;
+  } kCases[] = {
+      {"--lang=zh-CN", "\"扩展程序\"", "zh-CN"},
+      {"--lang=zh_cn", "\"扩展程序\"", "zh-CN"},
+      {"--lang=fr", "\"Extensions\"", "en-US"},
+      {"--lang=../x", "\"Extensions\"", "en-US"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.lang);
+    const RunResult run =
+        Run({UserDataDirSwitch(), c.lang, "--", "page extensions"});
+    ASSERT_EQ(0, run.exit_code) << run.err;
+    EXPECT_NE(std::string::npos,
+              run.out.find(std::string("  toolbarTitle: ") + c.title + "\n"))
+        << run.out;
+    EXPECT_NE(
+        std::string::npos,
+        run.out.find(std::string("utm_source=ext_sidebar&hl=") + c.hl + "\"\n"))
+        << run.out;
+  }
+}
+
 TEST_F(ExtensionsShellTest, StoreCommandReusesATabOnTheStoresSite) {
   const RunResult run =
       Run({UserDataDirSwitch(), "--lang=zh-CN", "--", "command 40269",

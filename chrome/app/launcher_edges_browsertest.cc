@@ -1,5 +1,8 @@
 // The launcher at the edges of a run: signals, a second launch on the same
 // directory, a killed run, a closed output.
+#include <errno.h>
+#include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -180,6 +183,51 @@ TEST_F(LauncherEdgesTest, LinesLongerThanTheBoundAreRefused) {
       EXPECT_EQ(run.out.find("Installation identity: "), std::string::npos);
     }
   }
+}
+
+// Input that comes faster than the commands run stays in its pipe: while
+// nobody reads the output, the shell soon takes no more input; and every line
+// runs once the output is read.
+TEST_F(LauncherEdgesTest, InputWaitsForTheCommandsToRun) {
+  Launch launch = Start({UserDataDirSwitch()}, "", Input::kPipe, Output::kPipe);
+  ASSERT_GE(launch.input, 0);
+  ASSERT_GE(launch.output, 0);
+  // The shell is up once the start-up lines are out.
+  std::string started;
+  char byte;
+  while (!started.ends_with(kStarted) && read(launch.output, &byte, 1) == 1)
+    started += byte;
+  ASSERT_TRUE(started.ends_with(kStarted)) << started;
+
+  // Blocks of whole lines, each written at once or not at all.
+  std::string block;
+  while (block.size() + 5 <= PIPE_BUF)
+    block += "tabs\n";
+  ASSERT_EQ(fcntl(launch.input, F_SETFL, O_NONBLOCK), 0);
+  constexpr size_t kBound = 4 << 20;
+  size_t written = 0;
+  while (written < kBound) {
+    const ssize_t n = write(launch.input, block.data(), block.size());
+    if (n > 0) {
+      written += static_cast<size_t>(n);
+      continue;
+    }
+    ASSERT_EQ(errno, EAGAIN);
+    pollfd input = {launch.input, POLLOUT, 0};
+    if (poll(&input, 1, 2000) == 0)
+      break;  // The input stays full: the shell takes no more.
+  }
+  EXPECT_LT(written, kBound)
+      << "the shell went on reading input it had not run";
+
+  const RunResult run = Wait(launch);
+  EXPECT_EQ(run.exit_code, 0) << run.err.substr(0, 1000);
+  size_t runs = 0;
+  for (size_t at = 0;
+       (at = run.out.find("Windows:\n", at)) != std::string::npos; ++at) {
+    ++runs;
+  }
+  EXPECT_EQ(runs, written / 5);
 }
 
 TEST_F(LauncherEdgesTest, EchoedNamesHaveControlCharactersEscaped) {

@@ -90,6 +90,23 @@ TEST_F(SearchShellTest, ChosenEngineDecidesSearchesAndNewTabs) {
   ExpectOutput(run, "\n* 百度 (id 21, type 5");
 }
 
+TEST_F(SearchShellTest, EngineNamesAreShownWithoutControlCharacters) {
+  SetLocale("C");
+  RunResult run =
+      Run({UserDataDirSwitch(), "--",
+           "add-engine k a\x1b[2Jb\rc https://k.example/?q={searchTerms}",
+           "set-default-engine k"});
+  ASSERT_EQ(0, run.exit_code) << run.err;
+  ExpectOutput(run, "Added search engine a\\x1B[2Jb\\rc (id 0");
+  EXPECT_EQ(std::string::npos, run.out.find_first_of("\x1b\r")) << run.out;
+
+  // The name kept in the preferences is shown the same way.
+  run = Run({UserDataDirSwitch(), "--", "default-engine"});
+  ASSERT_EQ(0, run.exit_code) << run.err;
+  ExpectOutput(run, "Default search engine: a\\x1B[2Jb\\rc (id 0");
+  EXPECT_EQ(std::string::npos, run.out.find_first_of("\x1b\r")) << run.out;
+}
+
 TEST_F(SearchShellTest, CommandsRefuseWhatTheyCannotUse) {
   const struct {
     const char* command;
@@ -106,6 +123,10 @@ TEST_F(SearchShellTest, CommandsRefuseWhatTheyCannotUse) {
       {"add-engine k Name https://fixed.example/",
        "vexo: add-engine: \"https://fixed.example/\" is no http or https "
        "address with {searchTerms}\n"},
+      // The terms would never be filled in.
+      {"add-engine k Name https://k.example/?q={{searchTerms}}",
+       "vexo: add-engine: \"https://k.example/?q={{searchTerms}}\" is no "
+       "http or https address with {searchTerms}\n"},
       {"add-engine k https://k.example/?q={searchTerms}",
        "vexo: add-engine: give a keyword, a name and a search address\n"},
       {"add-engine Google.com Mine https://k.example/?q={searchTerms}",

@@ -19,6 +19,8 @@ class BrowserProcess {
 
   virtual ProfileManager* profile_manager() = 0;
   virtual const std::string& GetApplicationLocale() = 0;
+  // Sets the interface language, the locale whose strings were loaded.
+  virtual void SetApplicationLocale(const std::string& locale) = 0;
   virtual policy::ChromeBrowserPolicyConnector* browser_policy_connector() = 0;
 };
 

@@ -10,7 +10,7 @@
 class BrowserProcessImpl : public BrowserProcess {
  public:
   // Becomes g_browser_process. The locale is the "--lang" switch's value,
-  // else "en-US".
+  // else "en-US", until the main stages set the one they loaded.
   BrowserProcessImpl();
   // Destroys the profiles and clears g_browser_process.
   ~BrowserProcessImpl() override;
@@ -19,9 +19,8 @@ class BrowserProcessImpl : public BrowserProcess {
   // Made on first use for the user-data directory (chrome::DIR_USER_DATA).
   ProfileManager* profile_manager() override;
   const std::string& GetApplicationLocale() override;
+  void SetApplicationLocale(const std::string& locale) override;
   policy::ChromeBrowserPolicyConnector* browser_policy_connector() override;
-
-  void SetApplicationLocale(const std::string& locale);
 
  private:
   std::string locale_;

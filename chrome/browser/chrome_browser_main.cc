@@ -34,8 +34,11 @@ int ChromeBrowserMainParts::PreMainMessageLoopRun() {
       command_line.GetSwitchValueASCII(switches::kEnableFeatures),
       command_line.GetSwitchValueASCII(switches::kDisableFeatures));
   base::FeatureList::SetInstance(std::move(feature_list));
-  ui::ResourceBundle::InitSharedInstanceWithLocale(
-      command_line.GetSwitchValueASCII(switches::kLang));
+  // The interface language is the locale whose strings were loaded, not the
+  // text asked for.
+  g_browser_process->SetApplicationLocale(
+      ui::ResourceBundle::InitSharedInstanceWithLocale(
+          command_line.GetSwitchValueASCII(switches::kLang)));
 
   content::WebUIControllerFactory::RegisterFactory(
       ChromeWebUIControllerFactory::GetInstance());

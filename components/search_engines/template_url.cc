@@ -27,10 +27,15 @@ size_t FindQueryStart(const std::string& url_template) {
 }
 
 // Fills the placeholders of |url_template|. |search_terms| is already UTF-8.
+// |replaced_search_terms|, when given, tells whether a "{searchTerms}" was
+// filled.
 std::string FillTemplate(const std::string& url_template,
                          const std::string& search_terms,
                          const std::string& input_encoding,
-                         const SearchTermsData& search_terms_data) {
+                         const SearchTermsData& search_terms_data,
+                         bool* replaced_search_terms = nullptr) {
+  if (replaced_search_terms)
+    *replaced_search_terms = false;
   std::string result;
   // The terms are escaped for the part they fall in.
   const size_t query_start = FindQueryStart(url_template);
@@ -47,6 +52,8 @@ std::string FillTemplate(const std::string& url_template,
     result.append(url_template, at, open - at);
     const std::string name = url_template.substr(open + 1, close - open - 1);
     if (name == kSearchTermsParameter) {
+      if (replaced_search_terms)
+        *replaced_search_terms = true;
       result += base::EscapeQueryParamValue(
           search_terms,
           /*use_plus=*/query_start != std::string::npos && open > query_start);
@@ -91,9 +98,12 @@ bool TemplateURLRef::IsValid(const SearchTermsData& search_terms_data) const {
 
 bool TemplateURLRef::SupportsReplacement(
     const SearchTermsData& search_terms_data) const {
-  return GetURL().find(std::string("{") + kSearchTermsParameter + "}") !=
-             std::string::npos &&
-         IsValid(search_terms_data);
+  // Asks the filling itself, so that a "{searchTerms}" it would not replace
+  // (as in "{{searchTerms}}") does not count.
+  bool replaced_search_terms = false;
+  FillTemplate(GetURL(), "x", kDefaultInputEncoding, search_terms_data,
+               &replaced_search_terms);
+  return replaced_search_terms && IsValid(search_terms_data);
 }
 
 std::string TemplateURLRef::ReplaceSearchTerms(

@@ -33,7 +33,7 @@ class TemplateURLRef {
 
   // The template names a valid URL once its placeholders are filled.
   bool IsValid(const SearchTermsData& search_terms_data) const;
-  // Valid, and holds "{searchTerms}".
+  // Valid, and a "{searchTerms}" of it is filled in.
   bool SupportsReplacement(const SearchTermsData& search_terms_data) const;
 
   // The address with every placeholder filled; empty when the template is.

@@ -168,7 +168,7 @@ std::vector<std::unique_ptr<TemplateURLData>> GetPrepopulatedEngines(
     }
   }
   if (default_search_provider_index)
-    *default_search_provider_index = GetDefaultIndex(engines);
+    *default_search_provider_index = GetDefaultIndex(engines);  // zuv:
   return engines;
 }
 
@@ -179,7 +179,7 @@ std::vector<std::unique_ptr<TemplateURLData>> GetLocalPrepopulatedEngines(
       GetPrepopulatedTemplateURLData(
           country_codes::CountryStringToCountryID(country_code));
   if (default_search_provider_index)
-    *default_search_provider_index = GetDefaultIndex(engines);
+    *default_search_provider_index = GetDefaultIndex(engines);  // zuv:
   return engines;
 }
 

@@ -78,6 +78,7 @@ TEST_F(TemplateURLServiceTest, AddRejectsTakenKeywordsAndUnusableAddresses) {
       {u"", "https://other.example/?q={searchTerms}"},
       {u"fixed", "https://other.example/"},
       {u"broken", "no address {searchTerms}"},
+      {u"braced", "https://other.example/?q={{searchTerms}}"},
   };
   for (const auto& c : kRejected)
     EXPECT_FALSE(service->Add(MakeEngine(c.keyword, c.url))) << c.url;

@@ -86,6 +86,9 @@ TEST(TemplateURLTest, RefsValidityAndReplacement) {
       {"https://s.example/fixed", true, false},
       {"", false, false},
       {"not a url {searchTerms}", false, false},
+      // The text is there, but inside another placeholder, so never filled.
+      {"https://s.example/s?q={{searchTerms}}", true, false},
+      {"https://s.example/s?q={x{searchTerms}", true, false},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.url_template);

@@ -90,10 +90,13 @@ LauncherTest::Launch LauncherTest::Start(const std::vector<std::string>& args,
                                        O_RDONLY, 0);
       break;
   }
-  if (output_kind == Output::kClosedPipe) {
+  if (output_kind != Output::kFile) {
     int fds[2];
     EXPECT_EQ(pipe2(fds, O_CLOEXEC), 0);
-    close(fds[0]);  // No reader, from the first write on.
+    if (output_kind == Output::kPipe)
+      launch.output = fds[0];
+    else
+      close(fds[0]);  // No reader, from the first write on.
     posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
     child_ends.push_back(fds[1]);
   } else {
@@ -122,6 +125,20 @@ RunResult LauncherTest::Wait(Launch& launch) {
     launch.input = -1;
   }
   RunResult result;
+  const bool piped = launch.output >= 0;
+  if (piped) {
+    // Until the launcher and everything it started have closed their end.
+    char buffer[65536];
+    ssize_t n;
+    while ((n = read(launch.output, buffer, sizeof(buffer))) != 0) {
+      if (n > 0)
+        result.out.append(buffer, static_cast<size_t>(n));
+      else if (errno != EINTR)
+        break;
+    }
+    close(launch.output);
+    launch.output = -1;
+  }
   if (launch.pid < 0)
     return result;
   int status = 0;
@@ -130,7 +147,8 @@ RunResult LauncherTest::Wait(Launch& launch) {
   launch.pid = -1;
   result.exit_code =
       WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  base::ReadFileToString(launch.out, &result.out);
+  if (!piped)
+    base::ReadFileToString(launch.out, &result.out);
   base::ReadFileToString(launch.err, &result.err);
   return result;
 }

@@ -35,13 +35,16 @@ class LauncherTest : public testing::Test {
   // terminal), a directory, none, or a pipe that stays open until Wait(), so
   // the shell waits for more commands.
   enum class Input { kFile, kDirectory, kClosed, kPipe };
-  // Its standard output: a file, or a pipe whose reading end is closed.
-  enum class Output { kFile, kClosedPipe };
+  // Its standard output: a file, a pipe whose reading end is closed, or a
+  // pipe that is read only in Wait() (or through Launch::output), so the
+  // launcher blocks on its output once the pipe is full.
+  enum class Output { kFile, kClosedPipe, kPipe };
 
   // A launcher that was started and not yet waited for.
   struct Launch {
     pid_t pid = -1;
-    int input = -1;  // The pipe's writing end with Input::kPipe.
+    int input = -1;   // The pipe's writing end with Input::kPipe.
+    int output = -1;  // The pipe's reading end with Output::kPipe.
     base::FilePath out;
     base::FilePath err;
   };
@@ -53,7 +56,8 @@ class LauncherTest : public testing::Test {
                const std::string& input = std::string(),
                Input input_kind = Input::kFile,
                Output output_kind = Output::kFile);
-  // Closes its input and waits for its end. The exit code of a process that
+  // Closes its input and waits for its end, reading the rest of an
+  // Output::kPipe into the result. The exit code of a process that
   // a signal ended is 128 and the signal's number.
   RunResult Wait(Launch& launch);
   // Waits until its standard output holds |text|; false when it ended first.

@@ -133,6 +133,9 @@ void BrowserCommandController::UpdateCommandsForFullscreenMode() {
       browser_->SupportsWindowFeature(Browser::FEATURE_TABSTRIP);
   command_updater_.UpdateCommandEnabled(IDC_OPTIONS, show_main_ui);
   command_updater_.UpdateCommandEnabled(IDC_ABOUT, show_main_ui);
+  // zuv: the vendor's two commands, enabled with About.
+  command_updater_.UpdateCommandEnabled(IDC_ZUV_FEEDBACK, show_main_ui);
+  command_updater_.UpdateCommandEnabled(IDC_ZUV_WEBSITE, show_main_ui);
   command_updater_.UpdateCommandEnabled(IDC_HELP_PAGE_VIA_KEYBOARD,
                                         show_main_ui);
   command_updater_.UpdateCommandEnabled(IDC_HELP_PAGE_VIA_MENU, show_main_ui);
@@ -140,9 +143,6 @@ void BrowserCommandController::UpdateCommandsForFullscreenMode() {
       IDC_EXTENSIONS_SUBMENU_MANAGE_EXTENSIONS, show_main_ui);
   command_updater_.UpdateCommandEnabled(IDC_EXTENSIONS_SUBMENU_VISIT_WEB_STORE,
                                         show_main_ui);
-  command_updater_.UpdateCommandEnabled(IDC_ZUV_FEEDBACK,
-                                        show_main_ui);                   // zuv:
-  command_updater_.UpdateCommandEnabled(IDC_ZUV_WEBSITE, show_main_ui);  // zuv:
 }
 
 }  // namespace chrome

@@ -20,10 +20,12 @@ class TestingBrowserProcess : public BrowserProcess {
   // SetProfileManager() gave one.
   ProfileManager* profile_manager() override;
   const std::string& GetApplicationLocale() override;
+  void SetApplicationLocale(const std::string& locale) override {
+    locale_ = locale;
+  }
   policy::ChromeBrowserPolicyConnector* browser_policy_connector() override;
 
   void SetProfileManager(std::unique_ptr<ProfileManager> profile_manager);
-  void SetApplicationLocale(const std::string& locale) { locale_ = locale; }
   // The user-data directory of the default profile manager.
   const base::FilePath& user_data_dir() const { return temp_dir_.GetPath(); }
 

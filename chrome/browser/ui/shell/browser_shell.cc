@@ -5,7 +5,9 @@
 #include <poll.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 #include <thread>
 #include <utility>
 
@@ -77,7 +79,9 @@ std::string DescribeStartup(const Profile* profile, const StartupPages& pages) {
 }  // namespace
 
 // Reads lines from a descriptor on a thread of its own and posts each to the
-// UI thread; it stops at the end of the input or when destroyed.
+// UI thread; it stops at the end of the input or when destroyed. It reads no
+// further while the shell has a few lines it has not taken yet, so input
+// that comes faster than the commands run waits where it came from.
 class BrowserShell::InputReader {
  public:
   InputReader(int fd, BrowserShell* shell)
@@ -89,6 +93,11 @@ class BrowserShell::InputReader {
 
   ~InputReader() {
     if (thread_.joinable()) {
+      {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = true;
+      }
+      room_.notify_all();
       const char byte = 0;
       while (write(wake_[1], &byte, 1) < 0 && errno == EINTR) {
       }
@@ -107,7 +116,18 @@ class BrowserShell::InputReader {
     return true;
   }
 
+  // The shell took one of the posted lines.
+  void LineTaken() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      --in_flight_;
+    }
+    room_.notify_one();
+  }
+
  private:
+  static constexpr size_t kMaxLinesInFlight = 16;
+
   void Run() {
     std::string pending;
     bool overlong = false;
@@ -142,37 +162,53 @@ class BrowserShell::InputReader {
           pending.append(chunk.substr(0, newline));
           if (pending.size() > kMaxLineLength) {
             pending.resize(kMaxLineLength + 1);
-            PostLine(std::move(pending));
+            if (!PostLine(std::move(pending)))
+              return;
             pending.clear();
             overlong = true;
           }
         }
         if (newline == std::string_view::npos)
           break;
-        if (!overlong)
-          PostLine(std::move(pending));
+        if (!overlong && !PostLine(std::move(pending)))
+          return;
         pending.clear();
         overlong = false;
         chunk.remove_prefix(newline + 1);
       }
     }
-    if (!pending.empty())
-      PostLine(std::move(pending));
+    if (!pending.empty() && !PostLine(std::move(pending)))
+      return;
     task_runner_->PostTask(
         FROM_HERE, base::BindOnce(&BrowserShell::OnInputEnd,
                                   base::Unretained(shell_), read_errno));
   }
 
-  void PostLine(std::string line) {
+  // Posts |line| once there is room for it; false when the reader is being
+  // destroyed.
+  bool PostLine(std::string line) {
+    {
+      std::unique_lock<std::mutex> lock(mutex_);
+      room_.wait(
+          lock, [this] { return stopping_ || in_flight_ < kMaxLinesInFlight; });
+      if (stopping_)
+        return false;
+      ++in_flight_;
+    }
     task_runner_->PostTask(
         FROM_HERE, base::BindOnce(&BrowserShell::OnInputLine,
                                   base::Unretained(shell_), std::move(line)));
+    return true;
   }
 
   const int fd_;
   BrowserShell* const shell_;
   const std::shared_ptr<base::SingleThreadTaskRunner> task_runner_;
   int wake_[2] = {-1, -1};
+  std::mutex mutex_;
+  std::condition_variable room_;
+  size_t in_flight_ = 0;  // Posted and not yet taken.
+  bool stopping_ = false;
   std::thread thread_;
 };
 
@@ -211,6 +247,8 @@ void BrowserShell::Start() {
 }
 
 void BrowserShell::OnInputLine(std::string line) {
+  if (reader_)
+    reader_->LineTaken();
   if (quitting_)
     return;
   const bool ran = RunLine(line);

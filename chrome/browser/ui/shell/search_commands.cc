@@ -36,13 +36,20 @@ TemplateURLService* Service(BrowserShell& shell, const char* command) {
   return service;
 }
 
+// |text| with its control characters escaped as Quoted() does, without the
+// quotes: names and addresses come from the user and the preferences.
+std::string Shown(std::string_view text) {
+  const std::string quoted = Quoted(text);
+  return quoted.substr(1, quoted.size() - 2);
+}
+
 // "百度 (id 21, type 5, keyword baidu.com): ADDRESS".
 std::string Describe(const TemplateURL& url,
                      const SearchTermsData& search_terms_data) {
-  return base::UTF16ToUTF8(url.short_name()) + " (id " +
+  return Shown(base::UTF16ToUTF8(url.short_name())) + " (id " +
          std::to_string(url.prepopulate_id()) + ", type " +
          std::to_string(url.GetEngineType(search_terms_data)) + ", keyword " +
-         base::UTF16ToUTF8(url.keyword()) + "): " + url.url();
+         Shown(base::UTF16ToUTF8(url.keyword())) + "): " + Shown(url.url());
 }
 
 std::string DescribeDefault(TemplateURLService& service) {
@@ -158,8 +165,9 @@ bool AddEngine(BrowserShell& shell, std::string_view argument) {
   auto template_url = std::make_unique<TemplateURL>(data);
   const GURL example(template_url->url_ref().ReplaceSearchTerms(
       TemplateURLRef::SearchTermsArgs(u"x"), service->search_terms_data()));
-  if (url.find("{searchTerms}") == std::string_view::npos ||
-      !example.is_valid() || !example.SchemeIsHTTPOrHTTPS()) {
+  if (!template_url->url_ref().SupportsReplacement(
+          service->search_terms_data()) ||
+      !example.SchemeIsHTTPOrHTTPS()) {
     PrintError("add-engine: " + Quoted(url) +
                " is no http or https address with {searchTerms}");
     return false;
