@@ -1,10 +1,11 @@
 // The launcher at the edges of a run: signals, a second launch on the same
-// directory, a killed run, a closed output.
+// directory, a killed run, a closed or blocked output.
 #include <errno.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <optional>
@@ -34,6 +35,61 @@ class LauncherEdgesTest : public LauncherTest {
     Launch launch = Start({UserDataDirSwitch()}, "", Input::kPipe);
     EXPECT_TRUE(WaitForOutput(launch, kStarted));
     return launch;
+  }
+
+  // The browser waiting for commands on a pipe, its output on a pipe that
+  // is read only up to the start-up lines.
+  Launch StartWithUnreadOutput() {
+    Launch launch =
+        Start({UserDataDirSwitch()}, "", Input::kPipe, Output::kPipe);
+    EXPECT_GE(launch.input, 0);
+    std::string started;
+    char byte;
+    while (!started.ends_with(kStarted) && read(launch.output, &byte, 1) == 1)
+      started += byte;
+    EXPECT_TRUE(started.ends_with(kStarted)) << started;
+    return launch;
+  }
+
+  // Writes "tabs" lines to the input until it stays full for two seconds or
+  // kFillBound bytes went in; returns the bytes written.
+  static constexpr size_t kFillBound = 4 << 20;
+  static size_t FillInput(const Launch& launch) {
+    // Blocks of whole lines, each written at once or not at all.
+    std::string block;
+    while (block.size() + 5 <= PIPE_BUF)
+      block += "tabs\n";
+    EXPECT_EQ(fcntl(launch.input, F_SETFL, O_NONBLOCK), 0);
+    size_t written = 0;
+    while (written < kFillBound) {
+      const ssize_t n = write(launch.input, block.data(), block.size());
+      if (n > 0) {
+        written += static_cast<size_t>(n);
+        continue;
+      }
+      if (errno != EAGAIN) {
+        ADD_FAILURE() << "writing the input: " << errno;
+        break;
+      }
+      pollfd input = {launch.input, POLLOUT, 0};
+      if (poll(&input, 1, 2000) == 0)
+        break;
+    }
+    return written;
+  }
+
+  // Whether the launcher ends within |ms| milliseconds; it is not reaped.
+  static bool EndsWithin(const Launch& launch, int ms) {
+    for (int waited = 0; waited <= ms; waited += 10) {
+      siginfo_t info = {};
+      if (waitid(P_PID, static_cast<id_t>(launch.pid), &info,
+                 WEXITED | WNOHANG | WNOWAIT) == 0 &&
+          info.si_pid == launch.pid) {
+        return true;
+      }
+      usleep(10000);
+    }
+    return false;
   }
 
   std::optional<base::Value::Dict> ReadPreferences() const {
@@ -189,35 +245,9 @@ TEST_F(LauncherEdgesTest, LinesLongerThanTheBoundAreRefused) {
 // nobody reads the output, the shell soon takes no more input; and every line
 // runs once the output is read.
 TEST_F(LauncherEdgesTest, InputWaitsForTheCommandsToRun) {
-  Launch launch = Start({UserDataDirSwitch()}, "", Input::kPipe, Output::kPipe);
-  ASSERT_GE(launch.input, 0);
-  ASSERT_GE(launch.output, 0);
-  // The shell is up once the start-up lines are out.
-  std::string started;
-  char byte;
-  while (!started.ends_with(kStarted) && read(launch.output, &byte, 1) == 1)
-    started += byte;
-  ASSERT_TRUE(started.ends_with(kStarted)) << started;
-
-  // Blocks of whole lines, each written at once or not at all.
-  std::string block;
-  while (block.size() + 5 <= PIPE_BUF)
-    block += "tabs\n";
-  ASSERT_EQ(fcntl(launch.input, F_SETFL, O_NONBLOCK), 0);
-  constexpr size_t kBound = 4 << 20;
-  size_t written = 0;
-  while (written < kBound) {
-    const ssize_t n = write(launch.input, block.data(), block.size());
-    if (n > 0) {
-      written += static_cast<size_t>(n);
-      continue;
-    }
-    ASSERT_EQ(errno, EAGAIN);
-    pollfd input = {launch.input, POLLOUT, 0};
-    if (poll(&input, 1, 2000) == 0)
-      break;  // The input stays full: the shell takes no more.
-  }
-  EXPECT_LT(written, kBound)
+  Launch launch = StartWithUnreadOutput();
+  const size_t written = FillInput(launch);
+  EXPECT_LT(written, kFillBound)
       << "the shell went on reading input it had not run";
 
   const RunResult run = Wait(launch);
@@ -228,6 +258,24 @@ TEST_F(LauncherEdgesTest, InputWaitsForTheCommandsToRun) {
     ++runs;
   }
   EXPECT_EQ(runs, written / 5);
+}
+
+// A run blocked on output that nobody reads cannot shut down on a signal; a
+// second signal ends it all the same.
+TEST_F(LauncherEdgesTest, SecondSignalEndsARunThatCannotShutDown) {
+  Launch launch = StartWithUnreadOutput();
+  FillInput(launch);
+  ASSERT_EQ(kill(launch.pid, SIGTERM), 0);
+  EXPECT_FALSE(EndsWithin(launch, 500));
+  ASSERT_EQ(kill(launch.pid, SIGINT), 0);
+  const bool ended = EndsWithin(launch, 10000);
+  EXPECT_TRUE(ended);
+  if (!ended)
+    kill(launch.pid, SIGKILL);
+  const RunResult run = Wait(launch);
+  if (ended) {
+    EXPECT_EQ(run.exit_code, 128 + SIGINT);
+  }
 }
 
 TEST_F(LauncherEdgesTest, EchoedNamesHaveControlCharactersEscaped) {

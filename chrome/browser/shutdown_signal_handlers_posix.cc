@@ -1,8 +1,27 @@
 #include "chrome/browser/shutdown_signal_handlers_posix.h"
 
 #include <pthread.h>
+#include <unistd.h>
 
 #include <utility>
+
+namespace {
+
+// Ends the process with |signo|'s default action, from the calling thread.
+[[noreturn]] void EndWithSignal(int signo) {
+  struct sigaction action = {};
+  action.sa_handler = SIG_DFL;
+  sigemptyset(&action.sa_mask);
+  sigaction(signo, &action, nullptr);
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, signo);
+  pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
+  raise(signo);
+  _exit(128 + signo);  // Not reached: the default action ends the process.
+}
+
+}  // namespace
 
 ShutdownSignalWatcher::ShutdownSignalWatcher() {
   sigemptyset(&signals_);
@@ -50,8 +69,9 @@ void ShutdownSignalWatcher::Run() {
     if (stopping_)
       return;
     std::lock_guard<std::mutex> lock(mutex_);
+    // The state files are written first thing in the shutdown.
     if (signal_)
-      continue;
+      EndWithSignal(signo);
     signal_ = signo;
     if (quit_)
       quit_.Run();

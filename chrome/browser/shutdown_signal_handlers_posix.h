@@ -12,10 +12,12 @@
 
 // While it lives, SIGTERM, SIGINT and SIGHUP are blocked in the thread that
 // made it and in every thread started after, and a thread of its own waits
-// for them: the first one runs the quit closure and is kept for signal();
-// later ones change nothing. SIGPIPE is ignored, so writing to a closed pipe
-// fails with EPIPE rather than killing the process. Make it before any other
-// thread starts.
+// for them: the first one runs the quit closure and is kept for signal(); a
+// second one ends the process at once, as if it were not handled, so a
+// shutdown that cannot go on (output nobody reads, a vendor host that never
+// answers) can still be cut short. SIGPIPE is ignored, so writing to a closed
+// pipe fails with EPIPE rather than killing the process. Make it before any
+// other thread starts.
 class ShutdownSignalWatcher {
  public:
   ShutdownSignalWatcher();

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "base/functional/bind.h"
+#include "base/functional/callback_helpers.h"
 #include "gtest/gtest.h"
 
 namespace {
@@ -30,12 +31,35 @@ TEST(ShutdownSignalWatcherTest, FirstSignalQuitsOnce) {
       EXPECT_EQ(watcher.signal(), 0);
       ASSERT_EQ(kill(getpid(), signo), 0);
       EXPECT_EQ(WaitForSignal(watcher), signo);
-      // A second signal is taken and changes nothing.
-      ASSERT_EQ(kill(getpid(), signo == SIGTERM ? SIGINT : SIGTERM), 0);
-      usleep(100000);
-      EXPECT_EQ(watcher.signal(), signo);
     }
     EXPECT_EQ(quits, 1);
+  }
+}
+
+// The first signal only asks for the shutdown; the second one, of any of
+// the three, ends the process as its default action does.
+TEST(ShutdownSignalWatcherTest, SecondSignalEndsTheProcess) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const struct {
+    int first;
+    int second;
+  } kCases[] = {{SIGTERM, SIGTERM},
+                {SIGTERM, SIGINT},
+                {SIGINT, SIGHUP},
+                {SIGHUP, SIGINT}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(testing::Message() << c.first << " then " << c.second);
+    EXPECT_EXIT(
+        {
+          ShutdownSignalWatcher watcher;
+          watcher.SetQuitClosure(base::DoNothing());
+          kill(getpid(), c.first);
+          WaitForSignal(watcher);
+          kill(getpid(), c.second);
+          sleep(10);
+          _exit(0);
+        },
+        testing::KilledBySignal(c.second), "");
   }
 }
 
