@@ -1,6 +1,8 @@
 #include "url/gurl.h"
 
 #include <cctype>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "base/strings/utf_string_conversions.h"
@@ -104,15 +106,25 @@ GURL::GURL(std::u16string_view url_string)
     : GURL(std::string_view(base::UTF16ToUTF8(url_string))) {}
 
 GURL::GURL(std::string_view url_string) {
-  is_valid_ = Parse(url_string);
-  if (!is_valid_) {
-    const std::string raw(url_string);
-    *this = GURL();
-    spec_ = raw;
+  auto rep = std::make_shared<Rep>();
+  rep->is_valid = Parse(url_string, rep.get());
+  if (!rep->is_valid) {
+    if (url_string.empty())
+      return;
+    *rep = Rep();
+    rep->spec = std::string(url_string);
   }
+  rep_ = std::move(rep);
 }
 
-bool GURL::Parse(std::string_view input) {
+// static
+const GURL::Rep& GURL::EmptyRep() {
+  static const Rep* const empty = new Rep();
+  return *empty;
+}
+
+// static
+bool GURL::Parse(std::string_view input, Rep* rep) {
   while (!input.empty() && IsControlOrSpace(input.front()))
     input.remove_prefix(1);
   while (!input.empty() && IsControlOrSpace(input.back()))
@@ -130,31 +142,31 @@ bool GURL::Parse(std::string_view input) {
       return false;
     }
   }
-  scheme_ = Lower(input.substr(0, colon));
+  rep->scheme = Lower(input.substr(0, colon));
   std::string_view rest = input.substr(colon + 1);
 
   // Ref and query, for every scheme.
   const size_t hash = rest.find('#');
   if (hash != std::string_view::npos) {
-    has_ref_ = true;
-    ref_ = Escape(rest.substr(hash + 1));
+    rep->has_ref = true;
+    rep->ref = Escape(rest.substr(hash + 1));
     rest = rest.substr(0, hash);
   }
   const size_t question = rest.find('?');
   if (question != std::string_view::npos) {
-    has_query_ = true;
-    query_ = Escape(rest.substr(question + 1));
+    rep->has_query = true;
+    rep->query = Escape(rest.substr(question + 1));
     rest = rest.substr(0, question);
   }
 
-  if (!IsStandard(scheme_)) {
-    path_ = std::string(rest);
-    spec_ = scheme_ + ":" + path_;
+  if (!IsStandard(rep->scheme)) {
+    rep->path = std::string(rest);
+    rep->spec = rep->scheme + ":" + rep->path;
   } else {
     // Authority: behind the slashes (two at most for file URLs, whose host
     // may be empty), up to the path.
     const size_t max_slashes =
-        scheme_ == url::kFileScheme ? 2 : std::string_view::npos;
+        rep->scheme == url::kFileScheme ? 2 : std::string_view::npos;
     size_t start = 0;
     while (start < rest.size() && start < max_slashes &&
            (rest[start] == '/' || rest[start] == '\\')) {
@@ -192,9 +204,9 @@ bool GURL::Parse(std::string_view input) {
         return false;
       }
     }
-    if (host.empty() && scheme_ != url::kFileScheme)
+    if (host.empty() && rep->scheme != url::kFileScheme)
       return false;
-    host_ = Lower(host);
+    rep->host = Lower(host);
 
     if (!port.empty()) {
       if (port.size() > 5)
@@ -207,40 +219,40 @@ bool GURL::Parse(std::string_view input) {
       }
       if (number > 65535)
         return false;
-      if (number != DefaultPort(scheme_))
-        port_ = std::to_string(number);
+      if (number != DefaultPort(rep->scheme))
+        rep->port = std::to_string(number);
     }
 
-    path_ = RemoveDotSegments(path.empty() ? "/" : Escape(path));
-    spec_ = scheme_ + "://" + userinfo + host_;
-    if (!port_.empty())
-      spec_ += ":" + port_;
-    spec_ += path_;
+    rep->path = RemoveDotSegments(path.empty() ? "/" : Escape(path));
+    rep->spec = rep->scheme + "://" + userinfo + rep->host;
+    if (!rep->port.empty())
+      rep->spec += ":" + rep->port;
+    rep->spec += rep->path;
   }
-  if (has_query_)
-    spec_ += "?" + query_;
-  if (has_ref_)
-    spec_ += "#" + ref_;
+  if (rep->has_query)
+    rep->spec += "?" + rep->query;
+  if (rep->has_ref)
+    rep->spec += "#" + rep->ref;
   return true;
 }
 
 const std::string& GURL::spec() const {
   static const std::string kEmpty;
-  return is_valid_ ? spec_ : kEmpty;
+  return is_valid() ? rep_->spec : kEmpty;
 }
 
 int GURL::IntPort() const {
-  return port_.empty() ? url::PORT_UNSPECIFIED : std::stoi(port_);
+  return port().empty() ? url::PORT_UNSPECIFIED : std::stoi(port());
 }
 
 int GURL::EffectiveIntPort() const {
-  if (!is_valid_)
+  if (!is_valid())
     return url::PORT_UNSPECIFIED;
-  return port_.empty() ? DefaultPort(scheme_) : IntPort();
+  return port().empty() ? DefaultPort(scheme()) : IntPort();
 }
 
 bool GURL::SchemeIs(std::string_view lower_ascii_scheme) const {
-  return scheme_ == lower_ascii_scheme;
+  return scheme() == lower_ascii_scheme;
 }
 
 bool GURL::SchemeIsHTTPOrHTTPS() const {
@@ -256,9 +268,9 @@ bool GURL::SchemeIsFile() const {
 }
 
 bool GURL::DomainIs(std::string_view domain) const {
-  if (!is_valid_ || domain.empty())
+  if (!is_valid() || domain.empty())
     return false;
-  std::string_view host = host_;
+  std::string_view host = host_piece();
   if (host.size() > 1 && host.back() == '.' && domain.back() != '.')
     host.remove_suffix(1);
   const std::string lower_domain = Lower(domain);

@@ -1,6 +1,8 @@
 #include "url/gurl.h"
 
+#include <memory>
 #include <sstream>
+#include <utility>
 
 #include "gtest/gtest.h"
 #include "url/url_constants.h"
@@ -86,6 +88,31 @@ TEST(GURLTest, Parts) {
   EXPECT_TRUE(GURL().is_empty());
   EXPECT_FALSE(GURL().is_valid());
   EXPECT_EQ(url::PORT_UNSPECIFIED, GURL().EffectiveIntPort());
+}
+
+// Copies share the parsed form; each keeps every part of it on its own.
+TEST(GURLTest, CopiesOutliveTheOriginal) {
+  for (const char* input : {"https://u@h.example:8/p?q#r", "bad one", ""}) {
+    SCOPED_TRACE(input);
+    const GURL expected(input);
+    auto original = std::make_unique<GURL>(input);
+    const GURL copy(*original);
+    GURL assigned("https://other.example/");
+    assigned = *original;
+    GURL moved(std::move(*original));
+    original.reset();
+    const GURL* const urls[] = {&copy, &assigned, &moved};
+    for (const GURL* url : urls) {
+      EXPECT_EQ(expected, *url);
+      EXPECT_EQ(expected.is_valid(), url->is_valid());
+      EXPECT_EQ(expected.is_empty(), url->is_empty());
+      EXPECT_EQ(expected.possibly_invalid_spec(), url->possibly_invalid_spec());
+      EXPECT_EQ(expected.host(), url->host());
+      EXPECT_EQ(expected.port(), url->port());
+      EXPECT_EQ(expected.query(), url->query());
+      EXPECT_EQ(expected.ref(), url->ref());
+    }
+  }
 }
 
 TEST(GURLTest, Schemes) {

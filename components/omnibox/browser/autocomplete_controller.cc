@@ -1,7 +1,6 @@
 #include "components/omnibox/browser/autocomplete_controller.h"
 
 #include <algorithm>
-#include <optional>
 #include <string>
 #include <utility>
 
@@ -130,9 +129,9 @@ void AutocompleteController::UpdateResult(UpdateType update_type) {
     return;
 
   const AutocompleteMatch* last_default = internal_result_.default_match();
-  const std::optional<GURL> last_default_url =
-      last_default ? std::optional<GURL>(last_default->destination_url)
-                   : std::nullopt;
+  const bool had_default = last_default;
+  const GURL last_default_url =
+      had_default ? last_default->destination_url : GURL();
 
   AutocompleteResult last_result;
   internal_result_.Swap(&last_result);
@@ -152,8 +151,8 @@ void AutocompleteController::UpdateResult(UpdateType update_type) {
 
   const AutocompleteMatch* new_default = internal_result_.default_match();
   const bool default_match_changed =
-      !last_default_url || !new_default ||
-      *last_default_url != new_default->destination_url;
+      !had_default || !new_default ||
+      last_default_url != new_default->destination_url;
   for (Observer& observer : observers_)
     observer.OnResultChanged(this, default_match_changed);
 }
