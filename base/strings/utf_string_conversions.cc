@@ -1,6 +1,7 @@
 #include "base/strings/utf_string_conversions.h"
 
 #include <cstdint>
+#include <type_traits>
 
 #include "base/strings/utf_string_conversion_utils.h"
 
@@ -13,6 +14,15 @@ Out Convert(In input) {
   output.reserve(input.size());
   size_t index = 0;
   while (index < input.size()) {
+    // ASCII, the usual case, is one unit in either form.
+    const auto unit =
+        static_cast<std::make_unsigned_t<typename In::value_type>>(
+            input[index]);
+    if (unit < 0x80) {
+      output.push_back(static_cast<typename Out::value_type>(unit));
+      ++index;
+      continue;
+    }
     uint32_t code_point;
     if (!ReadUnicodeCharacter(input, &index, &code_point))
       code_point = kUnicodeReplacementCharacter;

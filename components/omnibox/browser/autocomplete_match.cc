@@ -48,6 +48,7 @@ ACMatchClassifications AutocompleteMatch::ClassifyLocationInString(
     size_t match_length,
     int style) {
   ACMatchClassifications runs;
+  runs.reserve(3);  // At most three runs.
   if (match_location == std::u16string::npos) {
     runs.emplace_back(0, style);
     return runs;
