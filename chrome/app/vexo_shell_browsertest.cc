@@ -76,6 +76,18 @@ TEST_F(VexoShellTest, FirstRunOpensVendorPageAndLeavesStateFile) {
             second.out.find("Installation identity: " + *guid + "\n"));
 }
 
+TEST_F(VexoShellTest, StoredIdentityIsShownWithControlCharactersEscaped) {
+  ASSERT_TRUE(base::CreateDirectory(user_data_dir_));
+  ASSERT_TRUE(base::WriteFile(
+      config_path(),
+      R"({"guid": "a\u001b[2Jb\nc", "needUploadInstallInfo": false})"));
+  const RunResult run = Run({UserDataDirSwitch(), "--", "state"});
+  ASSERT_EQ(0, run.exit_code) << run.err;
+  EXPECT_NE(std::string::npos,
+            run.out.find("Installation identity: a\\x1B[2Jb\\nc\n"))
+      << run.out;
+}
+
 TEST_F(VexoShellTest, CommandsFromInputRunUntilItsEnd) {
   const RunResult run = Run({UserDataDirSwitch()},
                             "new-profile\n\nprofiles\nswitch-profile Default\n"

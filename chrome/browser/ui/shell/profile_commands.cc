@@ -154,7 +154,7 @@ bool ShowState(BrowserShell&, std::string_view) {
   const base::Value::Dict* dict = config ? config->GetIfDict() : nullptr;
   const std::optional<bool> owed =
       dict ? dict->FindBool("needUploadInstallInfo") : std::nullopt;
-  Print("Installation identity: " + service->guid() +
+  Print("Installation identity: " + shell::Escaped(service->guid()) +
         "\nInstallation report owed: " +
         (owed ? (*owed ? "yes" : "no") : "not recorded") +
         "\nState file: " + service->config_path().value() + "\n");

@@ -22,6 +22,7 @@
 
 namespace {
 
+using shell::Escaped;
 using shell::Print;
 using shell::PrintError;
 using shell::Quoted;
@@ -36,20 +37,13 @@ TemplateURLService* Service(BrowserShell& shell, const char* command) {
   return service;
 }
 
-// |text| with its control characters escaped as Quoted() does, without the
-// quotes: names and addresses come from the user and the preferences.
-std::string Shown(std::string_view text) {
-  const std::string quoted = Quoted(text);
-  return quoted.substr(1, quoted.size() - 2);
-}
-
 // "百度 (id 21, type 5, keyword baidu.com): ADDRESS".
 std::string Describe(const TemplateURL& url,
                      const SearchTermsData& search_terms_data) {
-  return Shown(base::UTF16ToUTF8(url.short_name())) + " (id " +
+  return Escaped(base::UTF16ToUTF8(url.short_name())) + " (id " +
          std::to_string(url.prepopulate_id()) + ", type " +
          std::to_string(url.GetEngineType(search_terms_data)) + ", keyword " +
-         Shown(base::UTF16ToUTF8(url.keyword())) + "): " + Shown(url.url());
+         Escaped(base::UTF16ToUTF8(url.keyword())) + "): " + Escaped(url.url());
 }
 
 std::string DescribeDefault(TemplateURLService& service) {

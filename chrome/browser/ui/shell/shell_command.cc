@@ -71,6 +71,11 @@ std::string Quoted(std::string_view text) {
   return quoted + "\"";
 }
 
+std::string Escaped(std::string_view text) {
+  const std::string quoted = Quoted(text);
+  return quoted.substr(1, quoted.size() - 2);
+}
+
 std::string_view Trim(std::string_view text) {
   const size_t begin = text.find_first_not_of(kBlanks);
   if (begin == std::string_view::npos)

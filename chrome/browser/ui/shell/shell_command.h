@@ -41,6 +41,8 @@ void PrintError(const std::string& text);
 // ("\n", "\t", "\r", else "\xHH"), so that an echoed name cannot move the
 // cursor or forge a line.
 std::string Quoted(std::string_view text);
+// |text| escaped as Quoted() does, without the quotes.
+std::string Escaped(std::string_view text);
 // |text| without leading and trailing blanks (space, tab, CR, LF).
 std::string_view Trim(std::string_view text);
 // The blank-separated words of |text|.

@@ -234,8 +234,8 @@ URLRow* HistoryService::FindRow(const GURL& url) {
 
 void HistoryService::Load() {
   std::string contents;
-  if (!base::ReadFileToStringWithMaxSize(history_file_, &contents,
-                                         kMaxFileSize)) {
+  if (!base::ReadRegularFileToStringWithMaxSize(history_file_, &contents,
+                                                kMaxFileSize, nullptr)) {
     return;
   }
   const std::optional<base::Value> root = base::JSONReader::Read(contents);

@@ -1,5 +1,7 @@
 #include "components/history/core/browser/history_service.h"
 
+#include <sys/stat.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -170,6 +172,15 @@ TEST_F(HistoryServiceTest, UnreadableFilesAndEntriesAreSkipped) {
     EXPECT_EQ(c.kept, Specs(service_->GetAllURLs()));
   }
   EXPECT_EQ(2, service_->QueryURL(GURL("https://ok.test/"))->visit_count());
+}
+
+TEST_F(HistoryServiceTest, AFileThatIsNotRegularIsNotRead) {
+  // A FIFO would block the open, a device would be read without end.
+  base::test::ScopedDropLogLines quiet;
+  service_.reset();
+  ASSERT_EQ(0, mkfifo(file().value().c_str(), 0600));
+  Reopen();
+  EXPECT_TRUE(service_->GetAllURLs().empty());
 }
 
 TEST_F(HistoryServiceTest, MostVisitedAndTypedOrders) {
