@@ -134,8 +134,8 @@ void BrowserCommandController::UpdateCommandsForFullscreenMode() {
   command_updater_.UpdateCommandEnabled(IDC_OPTIONS, show_main_ui);
   command_updater_.UpdateCommandEnabled(IDC_ABOUT, show_main_ui);
   // zuv: the vendor's two commands, enabled with About.
-  command_updater_.UpdateCommandEnabled(IDC_ZUV_FEEDBACK, show_main_ui);
-  command_updater_.UpdateCommandEnabled(IDC_ZUV_WEBSITE, show_main_ui);
+  for (int id : {IDC_ZUV_FEEDBACK, IDC_ZUV_WEBSITE})
+    command_updater_.UpdateCommandEnabled(id, show_main_ui);
   command_updater_.UpdateCommandEnabled(IDC_HELP_PAGE_VIA_KEYBOARD,
                                         show_main_ui);
   command_updater_.UpdateCommandEnabled(IDC_HELP_PAGE_VIA_MENU, show_main_ui);

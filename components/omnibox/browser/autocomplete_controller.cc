@@ -202,7 +202,7 @@ void AutocompleteController::AppendCustomRecommendMatch(
 
   AutocompleteMatch& match = matches->emplace_back();
   match.provider = provider;
-  match.relevance = kZuvRecommendRelevance;
+  match.relevance = kZuvRecommendRelevance;  // zuv:
   match.fill_into_edit = page.address16;
   match.allowed_to_be_default_match = true;
   match.destination_url = page.url;
