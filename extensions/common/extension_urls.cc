@@ -6,19 +6,10 @@ namespace extension_urls {
 
 namespace {
 
-constexpr char kWebstoreLaunchURL[] = "https://extensions.platform.example/";
 constexpr char kNewWebstoreLaunchURL[] = "https://addons.platform.example/";
 constexpr char kExtensionsCategoryPath[] = "category/extensions";
 
 }  // namespace
-
-GURL GetWebstoreLaunchURL() {
-  return GURL(kWebstoreLaunchURL);
-}
-
-GURL GetNewWebstoreLaunchURL() {
-  return GURL(kNewWebstoreLaunchURL);
-}
 
 GURL GetWebstoreExtensionsCategoryURL() {
   return GURL(std::string(kNewWebstoreLaunchURL) + kExtensionsCategoryPath);

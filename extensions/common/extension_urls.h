@@ -8,10 +8,7 @@
 
 namespace extension_urls {
 
-// The store's start page, and its newer start page.
-GURL GetWebstoreLaunchURL();
-GURL GetNewWebstoreLaunchURL();
-// The extensions category of the newer store.
+// The extensions category of the store.
 GURL GetWebstoreExtensionsCategoryURL();
 
 // |url| with |utm_source_value| as the query parameter "utm_source"; an
