@@ -42,7 +42,15 @@ void PrintError(const std::string& text) {
 
 std::string Quoted(std::string_view text) {
   std::string quoted = "\"";
-  for (const char c : text) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    // A C1 control character (U+0080 to U+009F) in UTF-8.
+    if (c == '\xc2' && i + 1 < text.size() &&
+        static_cast<unsigned char>(text[i + 1]) <= 0x9f) {
+      quoted += base::StringPrintf("\\xC2\\x%02X",
+                                   static_cast<unsigned char>(text[++i]));
+      continue;
+    }
     switch (c) {
       case '"':
         quoted += "\\\"";
