@@ -1,6 +1,7 @@
 #include "components/history/core/browser/history_service.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstdint>
 #include <utility>
@@ -234,8 +235,14 @@ URLRow* HistoryService::FindRow(const GURL& url) {
 
 void HistoryService::Load() {
   std::string contents;
+  int error = 0;
   if (!base::ReadRegularFileToStringWithMaxSize(history_file_, &contents,
-                                                kMaxFileSize, nullptr)) {
+                                                kMaxFileSize, &error)) {
+    if (error != ENOENT) {
+      file_unreadable_ = true;
+      LOG(ERROR) << "History file cannot be read, so it is left as it is: "
+                 << history_file_.value();
+    }
     return;
   }
   const std::optional<base::Value> root = base::JSONReader::Read(contents);
@@ -255,6 +262,8 @@ void HistoryService::Load() {
 }
 
 void HistoryService::Save() {
+  if (file_unreadable_)
+    return;
   base::Value::List urls;
   for (const URLRow& row : rows_)
     urls.Append(base::Value(RowToValue(row)));

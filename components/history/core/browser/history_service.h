@@ -74,6 +74,8 @@ class HistoryService : public KeyedService {
   URLRows rows_;
   std::map<std::string, size_t> index_;
   bool last_write_succeeded_ = true;
+  // The file is there but could not be read: it is never written over.
+  bool file_unreadable_ = false;
   base::ObserverList<HistoryServiceObserver> observers_;
 };
 

@@ -174,13 +174,40 @@ TEST_F(HistoryServiceTest, UnreadableFilesAndEntriesAreSkipped) {
   EXPECT_EQ(2, service_->QueryURL(GURL("https://ok.test/"))->visit_count());
 }
 
-TEST_F(HistoryServiceTest, AFileThatIsNotRegularIsNotRead) {
-  // A FIFO would block the open, a device would be read without end.
+TEST_F(HistoryServiceTest, AFileThatIsNotRegularIsNotReadNorWrittenOver) {
+  // A FIFO would block the open, a device would be read without end. Either
+  // stays in place; the run's history is kept in memory.
   base::test::ScopedDropLogLines quiet;
-  service_.reset();
-  ASSERT_EQ(0, mkfifo(file().value().c_str(), 0600));
-  Reopen();
-  EXPECT_TRUE(service_->GetAllURLs().empty());
+  const struct {
+    const char* name;
+    bool (*make)(const base::FilePath&);
+    mode_t type;
+  } kCases[] = {
+      {"fifo",
+       [](const base::FilePath& path) {
+         return mkfifo(path.value().c_str(), 0600) == 0;
+       },
+       S_IFIFO},
+      {"link to a device",
+       [](const base::FilePath& path) {
+         return symlink("/dev/zero", path.value().c_str()) == 0;
+       },
+       S_IFLNK},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    service_.reset();
+    ASSERT_TRUE(base::DeleteFile(file()));
+    ASSERT_TRUE(c.make(file()));
+    Reopen();
+    EXPECT_TRUE(service_->GetAllURLs().empty());
+    ASSERT_TRUE(service_->AddPage(GURL("https://a.test/"), At(0),
+                                  ui::PAGE_TRANSITION_TYPED));
+    EXPECT_EQ(1u, service_->GetAllURLs().size());
+    struct stat info;
+    ASSERT_EQ(0, lstat(file().value().c_str(), &info));
+    EXPECT_EQ(c.type, info.st_mode & S_IFMT);
+  }
 }
 
 TEST_F(HistoryServiceTest, MostVisitedAndTypedOrders) {
