@@ -1,5 +1,6 @@
 #include "ui/base/l10n/l10n_util.h"
 
+#include <optional>
 #include <set>
 #include <string>
 
@@ -108,13 +109,17 @@ TEST(L10nUtilTest, ShippedFilesMatchTheAvailableLocales) {
 class ResourceBundleFallbackTest : public testing::Test {
  protected:
   void Write(const std::string& locale, const std::string& text) {
-    ASSERT_TRUE(base::WriteFile(locales_.path().Append(locale + ".txt"), text));
+    ASSERT_TRUE(
+        base::WriteFile(locales_->path().Append(locale + ".txt"), text));
   }
   ~ResourceBundleFallbackTest() override {
+    // The shipped strings again, for the tests that follow in this process.
+    locales_.reset();
     ui::ResourceBundle::InitSharedInstanceWithLocale("en-US");
   }
 
-  base::ScopedPathOverride locales_{ui::DIR_LOCALES};
+  std::optional<base::ScopedPathOverride> locales_{std::in_place,
+                                                   ui::DIR_LOCALES};
 };
 
 TEST_F(ResourceBundleFallbackTest, MissingOrBrokenLocaleFallsBackToEnUs) {
