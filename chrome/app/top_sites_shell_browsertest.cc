@@ -110,4 +110,16 @@ TEST_F(TopSitesShellTest, RefusesWhatItCannotDo) {
   }
 }
 
+TEST_F(TopSitesShellTest, AddressesAreShownWithoutControlCharacters) {
+  const RunResult run = Run({UserDataDirSwitch()},
+                            "block-site data:x\x1b[2J\n"
+                            "unblock-site data:x\x1b[2J\n");
+  ASSERT_EQ(0, run.exit_code) << run.err;
+  EXPECT_NE(std::string::npos, run.out.find("Blocked data:x\\x1B[2J\n"))
+      << run.out;
+  EXPECT_NE(std::string::npos, run.out.find("Unblocked data:x\\x1B[2J\n"))
+      << run.out;
+  EXPECT_EQ(std::string::npos, run.out.find('\x1b')) << run.out;
+}
+
 }  // namespace

@@ -166,6 +166,14 @@ TEST_F(TopSitesFactoryTest, StoredListStartingWithTheTilesComesOutUnchanged) {
   json += R"({"url": "https://other.test/", "title": "Other"}]})";
   TestingProfile other;
   ASSERT_TRUE(base::WriteFile(other.GetPath().Append("Top Sites"), json));
+  // Its history agrees, so the answer at start changes nothing.
+  history::HistoryService* other_history = HistoryServiceFactory::GetForProfile(
+      &other, ServiceAccessType::EXPLICIT_ACCESS);
+  ASSERT_TRUE(other_history->AddPage(GURL("https://other.test/"),
+                                     std::chrono::system_clock::now(),
+                                     ui::PAGE_TRANSITION_TYPED));
+  ASSERT_TRUE(
+      other_history->SetPageTitle(GURL("https://other.test/"), u"Other"));
   top_sites = TopSitesFactory::GetForProfile(&other);
   history::MostVisitedURLList expected = stored;
   expected.emplace_back(GURL("https://other.test/"), u"Other");
@@ -247,14 +255,14 @@ TEST_F(TopSitesFactoryTest, BlockedTileLetsTheNextEntryIn) {
   EXPECT_EQ("https://s9.test/", ReaderList(service.get()).back().url.spec());
 }
 
-TEST_F(TopSitesFactoryTest, StoredListStandsUntilHistoryAnswers) {
+TEST_F(TopSitesFactoryTest, ListFollowsTheHistoryFromTheStart) {
+  // A list stored before visits that no top-sites service saw: the history
+  // answers at start.
   ASSERT_TRUE(base::WriteFile(
       profile_.GetPath().Append("Top Sites"),
       R"({"urls": [{"url": "https://stored.test/", "title": "Stored"}]})"));
-  scoped_refptr<history::TopSitesImpl> service = top_sites();
-  EXPECT_EQ("https://stored.test/", service->top_sites().back().url.spec());
-
   Visit("https://a.test/");
+  scoped_refptr<history::TopSitesImpl> service = top_sites();
   EXPECT_EQ("https://a.test/", service->top_sites().back().url.spec());
   EXPECT_EQ(6u, service->top_sites().size());
 

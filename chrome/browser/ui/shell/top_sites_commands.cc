@@ -20,6 +20,7 @@
 
 namespace {
 
+using shell::Escaped;
 using shell::Print;
 using shell::PrintError;
 using shell::Quoted;
@@ -87,7 +88,8 @@ bool ShowTopSites(BrowserShell& shell, std::string_view) {
   int position = 0;
   for (const history::MostVisitedURL& entry : urls) {
     text += "  " + std::to_string(++position) + ". " +
-            Quoted(base::UTF16ToUTF8(entry.title)) + " " + entry.url.spec();
+            Quoted(base::UTF16ToUTF8(entry.title)) + " " +
+            Escaped(entry.url.spec());
     const int icon = favicons.GetPrepopulatedPageFaviconId(entry.url);
     if (icon != -1)
       text += " icon " + DescribeResource(icon);
@@ -119,7 +121,7 @@ bool BlockSite(BrowserShell& shell, std::string_view argument) {
   if (!top_sites)
     return false;
   top_sites->AddBlockedUrl(url);
-  Print("Blocked " + url.spec() + "\n");
+  Print("Blocked " + Escaped(url.spec()) + "\n");
   return true;
 }
 
@@ -131,7 +133,8 @@ bool UnblockSite(BrowserShell& shell, std::string_view argument) {
     return false;
   const bool was_blocked = top_sites->IsBlocked(url);
   top_sites->RemoveBlockedUrl(url);
-  Print((was_blocked ? "Unblocked " : "Was not blocked: ") + url.spec() + "\n");
+  Print((was_blocked ? "Unblocked " : "Was not blocked: ") +
+        Escaped(url.spec()) + "\n");
   return true;
 }
 

@@ -75,6 +75,8 @@ void TopSitesImpl::RegisterPrefs(PrefRegistrySimple* registry) {
 void TopSitesImpl::Init(const base::FilePath& db_name) {
   db_name_ = db_name;
   SetTopSites(ReadTopSites(db_name_));
+  // The history may have changed while no service watched it.
+  StartQueryForMostVisited();
 }
 
 void TopSitesImpl::GetMostVisitedURLs(GetMostVisitedURLsCallback callback) {
@@ -160,6 +162,7 @@ void TopSitesImpl::SetTopSites(MostVisitedURLList top_sites) {
 }
 
 void TopSitesImpl::AddPrepopulatedPages(MostVisitedURLList* urls) const {
+  // zuv: each page moves to the head, wherever the list held it.
   for (const PrepopulatedPage& page : prepopulated_pages_) {
     auto it = std::find_if(urls->begin(), urls->end(),
                            [&page](const MostVisitedURL& entry) {
