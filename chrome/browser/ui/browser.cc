@@ -59,6 +59,14 @@ Browser::~Browser() {
 }
 
 bool Browser::SupportsWindowFeature(WindowFeature feature) const {
+  constexpr int kHiddenInFullscreen = FEATURE_TITLEBAR | FEATURE_TABSTRIP |
+                                      FEATURE_TOOLBAR | FEATURE_LOCATIONBAR;
+  if (window_->IsFullscreen() && (feature & kHiddenInFullscreen) != 0)
+    return false;
+  return CanSupportWindowFeature(feature);
+}
+
+bool Browser::CanSupportWindowFeature(WindowFeature feature) const {
   int features = FEATURE_NONE;
   switch (type_) {
     case TYPE_NORMAL:

@@ -75,7 +75,11 @@ class Browser {
     return command_controller_.get();
   }
 
+  // Whether the window shows |feature| now: fullscreen hides the title bar,
+  // the tab strip, the toolbar and the location bar.
   bool SupportsWindowFeature(WindowFeature feature) const;
+  // Whether the window has |feature| when it is not in fullscreen.
+  bool CanSupportWindowFeature(WindowFeature feature) const;
 
  private:
   explicit Browser(const CreateParams& params);

@@ -71,9 +71,12 @@ TEST_F(BrowserCommandControllerTest, VendorCommandsAreEnabledExactlyWithAbout) {
     AddTab(window.browser, GURL("https://a.test/"));
     chrome::BrowserCommandController* controller =
         window.browser->command_controller();
+    // Fullscreen hides the tab strip, and with it the main window's
+    // commands.
     auto expect_like_about = [&](const char* when) {
       SCOPED_TRACE(when);
-      EXPECT_EQ(window.main_ui, controller->IsCommandEnabled(IDC_ABOUT));
+      EXPECT_EQ(window.main_ui && !window.browser->window()->IsFullscreen(),
+                controller->IsCommandEnabled(IDC_ABOUT));
       for (int id : kVendorCommands) {
         EXPECT_TRUE(controller->SupportsCommand(id));
         EXPECT_EQ(controller->IsCommandEnabled(IDC_ABOUT),

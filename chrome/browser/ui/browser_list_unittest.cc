@@ -52,6 +52,15 @@ TEST_F(BrowserListTest, KindsAndFeatures) {
     EXPECT_EQ(c.toolbar,
               browser->SupportsWindowFeature(Browser::FEATURE_TOOLBAR));
     EXPECT_FALSE(browser->SupportsWindowFeature(Browser::FEATURE_NONE));
+
+    // Fullscreen hides the window's bars, which it still can support.
+    browser->window()->SetFullscreen(true);
+    EXPECT_FALSE(browser->SupportsWindowFeature(Browser::FEATURE_TABSTRIP));
+    EXPECT_FALSE(browser->SupportsWindowFeature(Browser::FEATURE_TOOLBAR));
+    EXPECT_EQ(c.tab_strip,
+              browser->CanSupportWindowFeature(Browser::FEATURE_TABSTRIP));
+    EXPECT_EQ(c.type == Browser::TYPE_NORMAL,
+              browser->SupportsWindowFeature(Browser::FEATURE_BOOKMARKBAR));
   }
   TestingProfile system(profile()->GetPath(), TestingProfile::Kind::kSystem);
   EXPECT_EQ(nullptr, Browser::Create(Browser::CreateParams(&system, true)));

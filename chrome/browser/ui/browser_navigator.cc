@@ -37,7 +37,7 @@ Browser* GetBrowserForDisposition(const NavigateParams& params,
     // The current tab of any window; new tabs only in a tabbed one.
     if (params.browser &&
         (params.disposition == WindowOpenDisposition::CURRENT_TAB ||
-         params.browser->SupportsWindowFeature(Browser::FEATURE_TABSTRIP))) {
+         params.browser->CanSupportWindowFeature(Browser::FEATURE_TABSTRIP))) {
       return params.browser;
     }
     browser = chrome::FindTabbedBrowser(profile, false);
