@@ -32,24 +32,30 @@ TEST_F(BrowserNavigatorTest, TabDispositionsInATabbedWindow) {
       {D::SINGLETON_TAB,
        {"https://a.test/", "https://b.test/", "*https://new.test/"}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(static_cast<int>(c.disposition));
-    Browser* browser = CreateBrowser(profile(), Browser::TYPE_NORMAL);
-    AddTab(browser, GURL("https://a.test/"));
-    AddTab(browser, GURL("https://b.test/"));
-    NavigateParams params(browser, GURL("https://new.test/"),
-                          ui::PAGE_TRANSITION_TYPED);
-    params.disposition = c.disposition;
-    Navigate(&params);
-    EXPECT_EQ(c.tabs, DescribeTabs(browser));
-    EXPECT_EQ(browser, params.browser);
-    ASSERT_TRUE(params.navigated_or_inserted_contents);
-    EXPECT_EQ(GURL("https://new.test/"),
-              params.navigated_or_inserted_contents->GetURL());
-    EXPECT_TRUE(ui::PageTransitionCoreTypeIs(
-        params.navigated_or_inserted_contents->GetPageTransition(),
-        ui::PAGE_TRANSITION_TYPED));
-    browser->window()->Close();
+  // The given window takes them while another is active, in fullscreen too.
+  for (const bool fullscreen : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(static_cast<int>(c.disposition));
+      SCOPED_TRACE(fullscreen);
+      Browser* browser = CreateBrowser(profile(), Browser::TYPE_NORMAL);
+      browser->window()->SetFullscreen(fullscreen);
+      this->browser()->window()->Activate();
+      AddTab(browser, GURL("https://a.test/"));
+      AddTab(browser, GURL("https://b.test/"));
+      NavigateParams params(browser, GURL("https://new.test/"),
+                            ui::PAGE_TRANSITION_TYPED);
+      params.disposition = c.disposition;
+      Navigate(&params);
+      EXPECT_EQ(c.tabs, DescribeTabs(browser));
+      EXPECT_EQ(browser, params.browser);
+      ASSERT_TRUE(params.navigated_or_inserted_contents);
+      EXPECT_EQ(GURL("https://new.test/"),
+                params.navigated_or_inserted_contents->GetURL());
+      EXPECT_TRUE(ui::PageTransitionCoreTypeIs(
+          params.navigated_or_inserted_contents->GetPageTransition(),
+          ui::PAGE_TRANSITION_TYPED));
+      browser->window()->Close();
+    }
   }
 }
 
