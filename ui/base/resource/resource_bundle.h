@@ -1,8 +1,7 @@
 // The browser's resources: the localized strings of the interface language,
-// read from the locale string files (see locale_strings.h for their format).
-//
-// Resource kinds beside the strings (images, data) belong here too: add a
-// loader and an accessor of their own next to the string ones.
+// read from the locale string files (see locale_strings.h for their format),
+// and the data resources (images) of the packs shipped per scale factor (see
+// data_pack.h).
 #ifndef UI_BASE_RESOURCE_RESOURCE_BUNDLE_H_
 #define UI_BASE_RESOURCE_RESOURCE_BUNDLE_H_
 
